@@ -1,0 +1,119 @@
+#include "breakdown.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr double secperday = 86400;
+constexpr double secperhour = 3600;
+constexpr double secpermin = 60;
+
+// 2^53: from here on every double is a whole number, and the number of
+// whole days in it may no longer fit a double.
+constexpr double exactlimit = 9007199254740992.0;
+
+// The day number of the largest double has 304 digits.
+constexpr std::size_t daytextmax = 320;
+
+// Takes the whole units out of 0 <= elapso < 2^53 and returns how many
+// there were. fmod is exact and so is what it leaves behind, a whole
+// multiple of unit below 2^53; a rounded quotient instead could turn a
+// count just below a whole unit into one unit more.
+double wholeunits(double &elapso, double unit)
+{
+	double rest = std::fmod(elapso, unit);
+	double units = (elapso - rest) / unit;
+	elapso = rest;
+	return units;
+}
+
+// Writes the day number of a whole count 2^53 <= elapso < 2^1024 into
+// daytext, in decimal, and returns the seconds left of that day. Its whole
+// days can outgrow a double, so the count is divided as the wide integer
+// that it is.
+double widedays(double elapso, char *daytext)
+{
+	int exponent = 0;
+	double fraction = std::frexp(elapso, &exponent);
+	auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+	int shift = exponent - 53;
+
+	// The count, significand * 2^shift, in 32-bit limbs, lowest first.
+	constexpr int limbcount = 32;
+	std::uint32_t limbs[limbcount] = {};
+	for (int i = 0; i < 53; i++)
+		if ((significand >> i) & 1)
+			limbs[(shift + i) / 32] |= std::uint32_t{1} << ((shift + i) % 32);
+
+	std::uint64_t rest = 0;
+	for (int i = limbcount - 1; i >= 0; i--) {
+		std::uint64_t part = rest << 32 | limbs[i];
+		limbs[i] = static_cast<std::uint32_t>(part / 86400);
+		rest = part % 86400;
+	}
+	for (int i = 0; i < limbcount && ++limbs[i] == 0; i++)
+		;
+
+	// Nine decimal digits at a time, lowest first.
+	std::uint32_t nines[40];
+	int ninecount = 0;
+	int top = limbcount;
+	while (top > 0 && limbs[top - 1] == 0)
+		top--;
+	while (top > 0) {
+		std::uint64_t part = 0;
+		for (int i = top - 1; i >= 0; i--) {
+			part = part << 32 | limbs[i];
+			limbs[i] = static_cast<std::uint32_t>(part / 1000000000);
+			part %= 1000000000;
+		}
+		nines[ninecount++] = static_cast<std::uint32_t>(part);
+		while (top > 0 && limbs[top - 1] == 0)
+			top--;
+	}
+
+	// More than 10^11 days here, so no zero-fill is due.
+	char *end = daytext + daytextmax;
+	char *next = daytext;
+	next += std::snprintf(next, static_cast<std::size_t>(end - next), "%u",
+	                      static_cast<unsigned>(nines[--ninecount]));
+	while (ninecount > 0)
+		next += std::snprintf(next, static_cast<std::size_t>(end - next), "%09u",
+		                      static_cast<unsigned>(nines[--ninecount]));
+	return static_cast<double>(rest);
+}
+
+} // namespace
+
+std::size_t ELAPSOtoLINE(double elapsoyear, char *line)
+{
+	double elapsoday = elapsoyear;
+	char day[daytextmax] = "001";
+	double hour = 0;
+	double min = 0;
+
+	// Negative, infinite and not-a-number counts hold no whole unit: they
+	// stay on day 1 at 00:00 and show as the seconds themselves.
+	if (std::isfinite(elapsoday) && elapsoday >= 0) {
+		if (elapsoday < exactlimit)
+			std::snprintf(day, sizeof day, "%03.0f", wholeunits(elapsoday, secperday) + 1);
+		else
+			elapsoday = widedays(elapsoday, day);
+		hour = wholeunits(elapsoday, secperhour);
+		min = wholeunits(elapsoday, secpermin);
+	}
+	double sec = elapsoday;
+
+	int length = std::snprintf(line, ELAPSOLINEMAX, "%20.3f = %s:%02.0f:%02.0f:%06.3f\n",
+	                           elapsoyear, day, hour, min, sec);
+	return length < 0 ? 0 : static_cast<std::size_t>(length);
+}
+
+void ELAPSOtoJDHMSMSEC(double elapsoyear)
+{
+	char line[ELAPSOLINEMAX];
+	std::fwrite(line, 1, ELAPSOtoLINE(elapsoyear, line), stdout);
+}

@@ -1,0 +1,123 @@
+#!/bin/sh
+# The program as a user meets it: each case runs elapso and compares its
+# standard output, standard error and exit status with what is written here.
+# usage: cli.sh path/to/elapso
+elapso=$1
+tmp=$(mktemp -d) || exit 1
+trap 'rm -rf "$tmp"' EXIT
+failures=0
+
+# expect NAME STATUS ERROR ARG...: runs elapso ARG... and wants the text on
+# standard input as its output, ERROR as its standard error (empty for none)
+# and STATUS as its exit status.
+expect() {
+	name=$1 status=$2 error=$3
+	shift 3
+	cat >"$tmp/want"
+	if [ -n "$error" ]; then printf '%s\n' "$error" >"$tmp/wanterr"; else : >"$tmp/wanterr"; fi
+	"$elapso" "$@" >"$tmp/out" 2>"$tmp/err"
+	check "$name" $? "$status"
+}
+
+# check NAME GOT WANT: compares a run's results already in $tmp.
+check() {
+	if [ "$2" -ne "$3" ]; then
+		echo "FAIL $1: exit status $2, want $3"
+		failures=$((failures + 1))
+	elif ! cmp -s "$tmp/want" "$tmp/out"; then
+		echo "FAIL $1: standard output"
+		diff -u "$tmp/want" "$tmp/out"
+		failures=$((failures + 1))
+	elif ! cmp -s "$tmp/wanterr" "$tmp/err"; then
+		echo "FAIL $1: standard error"
+		diff -u "$tmp/wanterr" "$tmp/err"
+		failures=$((failures + 1))
+	else
+		echo "ok   $1"
+	fi
+}
+
+expect usage 0 '' <<'END'
+elapso (total seconds) useage:
+------------------------------
+ttttttttt.ttt --> jjj:hh:mm:ss.sss
+END
+
+expect 'lines in the order of the arguments' 0 '' 61.5 0 86400 90061.5 <<'END'
+              61.500 = 001:00:01:01.500
+               0.000 = 001:00:00:00.000
+           86400.000 = 002:00:00:00.000
+           90061.500 = 002:01:01:01.500
+END
+
+# What strtod takes, it takes; what it does not is zero seconds.
+expect 'text forms of a count' 0 '' abc '' 12abc 2e2 -5 +7 '  42' 0x1p4 0x10 1.5e-1x <<'END'
+               0.000 = 001:00:00:00.000
+               0.000 = 001:00:00:00.000
+              12.000 = 001:00:00:12.000
+             200.000 = 001:00:03:20.000
+              -5.000 = 001:00:00:-5.000
+               7.000 = 001:00:00:07.000
+              42.000 = 001:00:00:42.000
+              16.000 = 001:00:00:16.000
+              16.000 = 001:00:00:16.000
+               0.150 = 001:00:00:00.150
+END
+
+expect 'non-finite counts and counts out of range' 0 '' nan -nan inf -Infinity 1e400 -1e400 1e-400 -0 <<'END'
+                 nan = 001:00:00:   nan
+                -nan = 001:00:00:  -nan
+                 inf = 001:00:00:   inf
+                -inf = 001:00:00:  -inf
+                 inf = 001:00:00:   inf
+                -inf = 001:00:00:  -inf
+               0.000 = 001:00:00:00.000
+              -0.000 = 001:00:00:-0.000
+END
+
+expect 'day numbers past 999 and past the 32-bit counter' 0 '' 86313600 185542587100800 1e20 <<'END'
+        86313600.000 = 1000:00:00:00.000
+ 185542587100800.000 = 2147483648:00:00:00.000
+100000000000000000000.000 = 1157407407407408:09:46:40.000
+END
+
+expect 'the largest double' 0 '' 1.7976931348623157e308 <<'END'
+179769313486231570814527423731704356798070567525844996598917476803157260780028538760589558632766878171540458953514382464234321326889464182768467546703537516986049910576551282076245490090389328944075868508455133942304583236903222948165808559332123348274797826204144723168738177180919299881250404026184124858368.000 = 2080663350535087625168141478376207833311001938956539312487470796332838666435515494914231002694061089948384941591601648891600941283442872485746152160920573113264466557598973172178767246416543159074952181810823309517414157834528043381548710177455131345773122988473897258897432606260640044921879676228982927:14:26:08.000
+END
+
+# failwrite NAME ERROR REDIRECT ARG...: runs elapso ARG... with standard
+# output redirected as REDIRECT says and wants exit status 1 with ERROR.
+failwrite() {
+	name=$1 error=$2 redirect=$3
+	shift 3
+	: >"$tmp/want"
+	: >"$tmp/out"
+	printf '%s\n' "$error" >"$tmp/wanterr"
+	case $redirect in
+	full) "$elapso" "$@" >/dev/full 2>"$tmp/err" ;;
+	closed) "$elapso" "$@" >&- 2>"$tmp/err" ;;
+	esac
+	check "$name" $? 1
+}
+
+full='elapso: write error: No space left on device'
+closed='elapso: write error: Bad file descriptor'
+failwrite 'usage to a full disk' "$full" full
+failwrite 'lines to a full disk' "$full" full 1 2 3
+failwrite 'usage to a closed output' "$closed" closed
+failwrite 'lines to a closed output' "$closed" closed 61.5
+
+# Far more lines than one buffer holds: the write fails before the end.
+set -- $(seq 1 20000)
+failwrite 'many lines to a full disk' "$full" full "$@"
+
+# ...and all of them arrive, in order, when the write succeeds.
+"$elapso" "$@" >"$tmp/many" 2>"$tmp/err"
+status=$?
+awk -v status=$status '
+	{ if ($1 != NR ".000") bad = 1 }
+	END { exit !(status == 0 && NR == 20000 && !bad) }' "$tmp/many" && [ ! -s "$tmp/err" ]
+if [ $? -eq 0 ]; then echo "ok   many lines in order"; else echo "FAIL many lines in order"; failures=$((failures + 1)); fi
+
+echo "$failures failed"
+[ "$failures" -eq 0 ]
