@@ -4,6 +4,7 @@
 // formatted by the C library's snprintf; and, for counts whose day number
 // outgrows a double, exact decimal arithmetic on the line itself.
 #include "breakdown.h"
+#include "reference.h"
 
 #include <gtest/gtest.h>
 
@@ -19,136 +20,11 @@
 
 namespace {
 
-constexpr char lineformat[] = "%20.3f = %03.0f:%02.0f:%02.0f:%06.3f\n";
-
 std::string lineof(double elapsoyear)
 {
 	char line[ELAPSOLINEMAX];
 	std::size_t length = ELAPSOtoLINE(elapsoyear, line);
 	return std::string(line, length);
-}
-
-std::string formatted(double elapsoyear, double day, double hour, double min, double sec)
-{
-	char line[ELAPSOLINEMAX];
-	int length = std::snprintf(line, sizeof line, lineformat, elapsoyear, day, hour, min, sec);
-	return std::string(line, static_cast<std::size_t>(length));
-}
-
-// The breakdown one unit at a time, with 32-bit counters.
-std::string stepwise(double elapsoyear)
-{
-	double elapsoday = elapsoyear;
-	std::int32_t intday = 1;
-	while (elapsoday >= 86400) {
-		elapsoday -= 86400;
-		intday++;
-	}
-	std::int32_t inthour = 0;
-	while (elapsoday >= 3600) {
-		elapsoday -= 3600;
-		inthour++;
-	}
-	std::int32_t intmin = 0;
-	while (elapsoday >= 60) {
-		elapsoday -= 60;
-		intmin++;
-	}
-	return formatted(elapsoyear, intday, inthour, intmin, elapsoday);
-}
-
-__extension__ typedef unsigned __int128 wide;
-
-// Counts below this have fewer than 2^53 whole days, so their day number
-// is a double and snprintf can write the whole line.
-const double widelimit = std::ldexp(1.0, 69);
-
-// The breakdown in integers: a count of 60 seconds or more is
-// significand / 2^scale seconds with scale at most 47, and below 2^69 every
-// unit times 2^scale and every quotient fits 128 bits.
-std::string exact(double elapsoyear)
-{
-	if (std::isnan(elapsoyear) || !(elapsoyear >= 60) || std::isinf(elapsoyear))
-		return formatted(elapsoyear, 1, 0, 0, elapsoyear);
-	int exponent = 0;
-	double fraction = std::frexp(elapsoyear, &exponent);
-	auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-	int scale = exponent >= 53 ? 0 : 53 - exponent;
-	wide count = wide{significand} << (exponent >= 53 ? exponent - 53 : 0);
-	wide day = count / (wide{86400} << scale);
-	count %= wide{86400} << scale;
-	wide hour = count / (wide{3600} << scale);
-	count %= wide{3600} << scale;
-	wide min = count / (wide{60} << scale);
-	count %= wide{60} << scale;
-	double sec = std::ldexp(static_cast<double>(static_cast<std::uint64_t>(count)), -scale);
-	return formatted(elapsoyear, static_cast<double>(day + 1), static_cast<double>(hour),
-	                 static_cast<double>(min), sec);
-}
-
-// Decimal digits times mul plus add.
-std::string muladd(const std::string &digits, unsigned mul, unsigned add)
-{
-	std::string out(digits.size() + 12, '0');
-	std::uint64_t carry = add;
-	std::size_t at = out.size();
-	for (std::size_t i = digits.size(); i-- > 0;) {
-		carry += std::uint64_t{mul} * static_cast<unsigned>(digits[i] - '0');
-		out[--at] = static_cast<char>('0' + carry % 10);
-		carry /= 10;
-	}
-	while (at > 0) {
-		out[--at] = static_cast<char>('0' + carry % 10);
-		carry /= 10;
-	}
-	std::size_t first = out.find_first_not_of('0');
-	return first == std::string::npos ? "0" : out.substr(first);
-}
-
-std::string minusone(std::string digits)
-{
-	std::size_t i = digits.size();
-	while (digits[--i] == '0')
-		digits[i] = '9';
-	digits[i]--;
-	std::size_t first = digits.find_first_not_of('0');
-	return first == std::string::npos ? "0" : digits.substr(first);
-}
-
-// For a whole count past 2^53: the total is the count's exact decimal with
-// three zero decimals, the fields are in range, and (day - 1) * 86400 plus
-// the seconds of the fields gives back the count digit for digit.
-void expectwhole(double elapsoyear, const std::string &line)
-{
-	char exactdigits[400];
-	std::snprintf(exactdigits, sizeof exactdigits, "%.0f", elapsoyear);
-	std::string prefix = std::string(exactdigits) + ".000 = ";
-	if (prefix.size() < 23)
-		prefix.insert(0, 23 - prefix.size(), ' ');
-	ASSERT_EQ(line.compare(0, prefix.size(), prefix), 0) << line;
-	std::string fields = line.substr(prefix.size());
-	std::size_t colon = fields.find(':');
-	ASSERT_NE(colon, std::string::npos) << line;
-	std::string day = fields.substr(0, colon);
-	unsigned hour = 0, min = 0, sec = 0;
-	char end[4] = {};
-	ASSERT_EQ(std::sscanf(fields.c_str() + colon, ":%2u:%2u:%2u.%3s", &hour, &min, &sec, end), 4)
-	    << line;
-	EXPECT_EQ(fields.size() - colon, std::strlen(":hh:mm:ss.sss\n")) << line;
-	EXPECT_STREQ(end, "000") << line;
-	EXPECT_LT(hour, 24u) << line;
-	EXPECT_LT(min, 60u) << line;
-	EXPECT_LT(sec, 60u) << line;
-	EXPECT_EQ(day.find_first_not_of("0123456789"), std::string::npos) << line;
-	EXPECT_NE(day[0], '0') << line;
-	EXPECT_EQ(muladd(minusone(day), 86400, hour * 3600 + min * 60 + sec), exactdigits) << line;
-}
-
-double frombits(std::uint64_t bits)
-{
-	double value = 0;
-	std::memcpy(&value, &bits, sizeof value);
-	return value;
 }
 
 // Counts of every kind: random bit patterns, random magnitudes, whole
@@ -242,16 +118,16 @@ TEST(Line, MatchesStepwiseBreakdown)
 			count = std::round(count * 1000) / 1000;
 		if (i % 5 == 0)
 			count = std::nextafter(std::round(count / 60) * 60, i % 3 ? 0.0 : HUGE_VAL);
-		ASSERT_EQ(lineof(count), stepwise(count)) << "count " << count;
+		ASSERT_EQ(lineof(count), stepwiseline(count)) << "count " << count;
 	}
 }
 
 TEST(Line, MatchesExactIntegerBreakdown)
 {
 	for (double count : generated(200000, 1)) {
-		if (std::isfinite(count) && count >= widelimit)
+		if (!exactknows(count))
 			continue;
-		ASSERT_EQ(lineof(count), exact(count)) << "bits of count " << std::hexfloat << count;
+		ASSERT_EQ(lineof(count), exactline(count)) << "bits of count " << std::hexfloat << count;
 	}
 }
 
@@ -260,12 +136,10 @@ TEST(Line, WholeCountsGiveBackTheirDecimal)
 	for (double count : generated(20000, 2)) {
 		if (!std::isfinite(count) || count < 9007199254740992.0)
 			continue;
-		expectwhole(count, lineof(count));
-		if (::testing::Test::HasFailure())
-			return;
+		ASSERT_EQ(wholemismatch(count, lineof(count)), "") << lineof(count);
 	}
-	expectwhole(DBL_MAX, lineof(DBL_MAX));
-	expectwhole(std::ldexp(1.0, 1023), lineof(std::ldexp(1.0, 1023)));
+	for (double count : {DBL_MAX, std::ldexp(1.0, 1023), std::ldexp(1.0, 53)})
+		EXPECT_EQ(wholemismatch(count, lineof(count)), "") << lineof(count);
 }
 
 } // namespace
