@@ -1,4 +1,5 @@
 #include "breakdown.h"
+#include "format.h"
 
 #include <cmath>
 #include <cstdint>
@@ -18,23 +19,26 @@ constexpr double exactlimit = 9007199254740992.0;
 // The day number of the largest double has 304 digits.
 constexpr std::size_t daytextmax = 320;
 
-// Takes the whole units out of 0 <= elapso < 2^53 and returns how many
-// there were. fmod is exact and so is what it leaves behind, a whole
-// multiple of unit below 2^53; a rounded quotient instead could turn a
-// count just below a whole unit into one unit more.
-double wholeunits(double &elapso, double unit)
+// Takes the whole units (an even number of seconds) out of 0 <= elapso <
+// 2^53 and returns how many there were. The rounded quotient is never too
+// low but can be one too high just below a whole unit: the product, an
+// even whole number below 2^54 and so exact, tells, and what is left is
+// exact as well.
+std::uint64_t wholeunits(double &elapso, double unit)
 {
-	double rest = std::fmod(elapso, unit);
-	double units = (elapso - rest) / unit;
-	elapso = rest;
+	auto units = static_cast<std::uint64_t>(elapso / unit);
+	if (static_cast<double>(units) * unit > elapso)
+		units--;
+	elapso -= static_cast<double>(units) * unit;
 	return units;
 }
 
 // Writes the day number of a whole count 2^53 <= elapso < 2^1024 into
-// daytext, in decimal, and returns the seconds left of that day. Its whole
+// daytext, in decimal, sets end past it and returns the seconds left of
+// that day. Its whole
 // days can outgrow a double, so the count is divided as the wide integer
 // that it is.
-double widedays(double elapso, char *daytext)
+double widedays(double elapso, char *daytext, char **end)
 {
 	int exponent = 0;
 	double fraction = std::frexp(elapso, &exponent);
@@ -76,13 +80,10 @@ double widedays(double elapso, char *daytext)
 	}
 
 	// More than 10^11 days here, so no zero-fill is due.
-	char *end = daytext + daytextmax;
-	char *next = daytext;
-	next += std::snprintf(next, static_cast<std::size_t>(end - next), "%u",
-	                      static_cast<unsigned>(nines[--ninecount]));
+	char *next = decimal(daytext, nines[--ninecount], 1);
 	while (ninecount > 0)
-		next += std::snprintf(next, static_cast<std::size_t>(end - next), "%09u",
-		                      static_cast<unsigned>(nines[--ninecount]));
+		next = decimal(next, nines[--ninecount], 9);
+	*end = next;
 	return static_cast<double>(rest);
 }
 
@@ -91,25 +92,42 @@ double widedays(double elapso, char *daytext)
 std::size_t ELAPSOtoLINE(double elapsoyear, char *line)
 {
 	double elapsoday = elapsoyear;
-	char day[daytextmax] = "001";
-	double hour = 0;
-	double min = 0;
+	std::uint64_t intday = 1;
+	char wideday[daytextmax];
+	char *widedayend = wideday;
+	std::uint64_t inthour = 0;
+	std::uint64_t intmin = 0;
 
 	// Negative, infinite and not-a-number counts hold no whole unit: they
-	// stay on day 1 at 00:00 and show as the seconds themselves.
+	// stay on intday 1 at 00:00 and show as the seconds themselves.
 	if (std::isfinite(elapsoday) && elapsoday >= 0) {
 		if (elapsoday < exactlimit)
-			std::snprintf(day, sizeof day, "%03.0f", wholeunits(elapsoday, secperday) + 1);
+			intday += wholeunits(elapsoday, secperday);
 		else
-			elapsoday = widedays(elapsoday, day);
-		hour = wholeunits(elapsoday, secperhour);
-		min = wholeunits(elapsoday, secpermin);
+			elapsoday = widedays(elapsoday, wideday, &widedayend);
+		inthour = wholeunits(elapsoday, secperhour);
+		intmin = wholeunits(elapsoday, secpermin);
 	}
 	double sec = elapsoday;
 
-	int length = std::snprintf(line, ELAPSOLINEMAX, "%20.3f = %s:%02.0f:%02.0f:%06.3f\n",
-	                           elapsoyear, day, hour, min, sec);
-	return length < 0 ? 0 : static_cast<std::size_t>(length);
+	// "%20.3f = %03.0f:%02.0f:%02.0f:%06.3f\n"
+	char *next = fixed3(line, elapsoyear, 20, false);
+	std::memcpy(next, " = ", 3);
+	next += 3;
+	if (widedayend != wideday) {
+		std::memcpy(next, wideday, static_cast<std::size_t>(widedayend - wideday));
+		next += widedayend - wideday;
+	} else {
+		next = decimal(next, intday, 3);
+	}
+	*next++ = ':';
+	next = decimal(next, inthour, 2);
+	*next++ = ':';
+	next = decimal(next, intmin, 2);
+	*next++ = ':';
+	next = fixed3(next, sec, 6, true);
+	*next++ = '\n';
+	return static_cast<std::size_t>(next - line);
 }
 
 void ELAPSOtoJDHMSMSEC(double elapsoyear)
