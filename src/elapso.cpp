@@ -2,10 +2,10 @@
 // hours, minutes and seconds.
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "breakdown.h"
+#include "parse.h"
 
 namespace {
 
@@ -31,9 +31,7 @@ int main(int argc, char *argv[])
 	}
 
 	for (int i = 1; i < argc; i++) {
-		// atof's own conversion, but defined for text out of range too:
-		// ±HUGE_VAL past the largest double, 0 or a subnormal below the least.
-		double value = std::strtod(argv[i], nullptr);
+		double value = ARGtoELAPSO(argv[i]);
 		ELAPSOtoJDHMSMSEC(value);
 		// The first failed write ends the run: errno still tells its reason,
 		// and every line after it would fail the same way.

@@ -1,0 +1,92 @@
+// Arguments read by the fast path, against strtod itself, bit for bit.
+#include "parse.h"
+#include "reference.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+
+namespace {
+
+std::uint64_t bitsof(double value)
+{
+	std::uint64_t bits = 0;
+	std::memcpy(&bits, &value, sizeof bits);
+	return bits;
+}
+
+void expectstrtod(const std::string &text)
+{
+	ASSERT_EQ(bitsof(ARGtoELAPSO(text.c_str())), bitsof(std::strtod(text.c_str(), nullptr)))
+	    << '"' << text << '"';
+}
+
+TEST(Argument, ReadsLikeStrtodOnEveryForm)
+{
+	const char *texts[] = {
+	    "", "0", "-0", "00000", "0.", ".0", ".", "-", "-.", "+", "..5", "1..5", "1.5.5",
+	    "61.5", "-5", "+7", " 12", "\t5", "\n-3", "2e2", "2E+2", "1e", "1e+", "5e-", "1e-3x",
+	    "12abc", "1,5", "0x10", "0X1P3", "0x1p-1074", "-0x.8", "0x", "inf", "-INF", "Infinity",
+	    "infx", "nan", "-nan", "NaN(123)", "nan(", "1e400", "-1e400", "1e-400", "-1e-400",
+	    "4.9e-324", "2.4703282292062327e-324", "2.4703282292062328e-324",
+	    "1.7976931348623157e308", "1.7976931348623158e308", "1.797693134862315808e308",
+	    "9007199254740993", "9007199254740993.0000000000000000001", "0.1", "0.3",
+	    "31535999.9996", "123456789.123", "1e23", "8.98846567431158e307",
+	    "2.2250738585072011e-308", "2.2250738585072012e-308",
+	};
+	for (const char *text : texts)
+		expectstrtod(text);
+}
+
+TEST(Argument, ReadsLikeStrtodOnGeneratedDecimals)
+{
+	std::mt19937_64 random(5);
+	std::uniform_int_distribution<int> exponent(-1074, 1023);
+	std::uniform_real_distribution<double> unit(1.0, 2.0);
+	char text[2048];
+	for (int i = 0; i < 100000; i++) {
+		double value = frombits(random());
+		std::snprintf(text, sizeof text, "%.17g", value);
+		expectstrtod(text);
+		std::snprintf(text, sizeof text, "%.*e", static_cast<int>(random() % 25),
+		              std::ldexp(unit(random), exponent(random)));
+		expectstrtod(text);
+		std::snprintf(text, sizeof text, "%.3f", static_cast<double>(random() % 100000000000) / 1000);
+		expectstrtod(text);
+
+		// Random digits with a point and an exponent anywhere.
+		std::string digits(1 + random() % 40, '0');
+		for (char &digit : digits)
+			digit = static_cast<char>('0' + random() % 10);
+		digits.insert(random() % (digits.size() + 1), ".");
+		if (random() % 2)
+			digits += "e" + std::to_string(static_cast<int>(random() % 700) - 350);
+		expectstrtod(random() % 2 ? digits : "-" + digits);
+
+		// Just at, above and below the midpoint of two neighbouring
+		// doubles, written out in full: the hardest text to round.
+		double low = std::ldexp(unit(random), exponent(random));
+		long double mid = (static_cast<long double>(low) + std::nextafter(low, HUGE_VAL)) / 2;
+		std::snprintf(text, sizeof text, "%.780Le", mid);
+		std::string exact = text;
+		std::size_t e = exact.find('e');
+		std::size_t last = exact.find_last_not_of('0', e - 1);
+		std::string at = exact.substr(0, last + 1) + exact.substr(e);
+		expectstrtod(at);
+		expectstrtod(at.substr(0, last + 1) + "1" + exact.substr(e));
+		std::string below = at;
+		below[last] = static_cast<char>(below[last] - 1);
+		expectstrtod(below.substr(0, last + 1) + "9999" + exact.substr(e));
+		if (HasFatalFailure())
+			return;
+	}
+}
+
+} // namespace
