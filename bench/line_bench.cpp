@@ -1,0 +1,120 @@
+// The line writer and the argument reader against the C library
+// conversions they replace, on typical counts and on awkward ones.
+#include "breakdown.h"
+#include "parse.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Counts within a year, with three decimals, as a script hands them over.
+std::vector<double> typical()
+{
+	std::mt19937_64 random(1);
+	std::vector<double> counts(4096);
+	for (double &count : counts)
+		count = static_cast<double>(random() % 31536000000) / 1000;
+	return counts;
+}
+
+// Huge, subnormal, negative and non-finite counts, and counts just below
+// whole units.
+std::vector<double> awkward()
+{
+	std::mt19937_64 random(2);
+	std::vector<double> counts;
+	while (counts.size() < 4096) {
+		counts.push_back(std::ldexp(1.0 + static_cast<double>(random() % 1000) / 1000,
+		                            static_cast<int>(random() % 2000) - 1000));
+		counts.push_back(std::nextafter(static_cast<double>(random() % 100000) * 86400, 0.0));
+		counts.push_back(DBL_TRUE_MIN * static_cast<double>(random() % 1000));
+		counts.push_back(-static_cast<double>(random() % 1000000) / 7);
+		counts.push_back(random() % 2 ? HUGE_VAL : std::nan(""));
+		counts.push_back(1e13 + static_cast<double>(random() % 170000000000000));
+	}
+	return counts;
+}
+
+std::vector<std::string> texts(const std::vector<double> &counts, const char *format)
+{
+	std::vector<std::string> out;
+	char text[64];
+	for (double count : counts) {
+		std::snprintf(text, sizeof text, format, count);
+		out.emplace_back(text);
+	}
+	return out;
+}
+
+void linewriter(benchmark::State &state, const std::vector<double> &counts)
+{
+	char line[ELAPSOLINEMAX];
+	std::size_t i = 0;
+	for (auto _ : state) {
+		benchmark::DoNotOptimize(ELAPSOtoLINE(counts[i++ % counts.size()], line));
+		benchmark::ClobberMemory();
+	}
+}
+
+// The same line the obvious way: snprintf with the line's format. The
+// fields come from fmod, which is cheap beside the conversions, and exact.
+void printfline(benchmark::State &state, const std::vector<double> &counts)
+{
+	char line[ELAPSOLINEMAX];
+	std::size_t i = 0;
+	for (auto _ : state) {
+		double elapsoyear = counts[i++ % counts.size()];
+		double day = 1, hour = 0, min = 0, sec = elapsoyear;
+		if (std::isfinite(elapsoyear) && elapsoyear >= 0) {
+			double rest = std::fmod(elapsoyear, 86400);
+			day = std::floor(elapsoyear / 86400) + 1;
+			hour = std::floor(rest / 3600);
+			rest = std::fmod(rest, 3600);
+			min = std::floor(rest / 60);
+			sec = std::fmod(rest, 60);
+		}
+		benchmark::DoNotOptimize(std::snprintf(line, sizeof line, "%20.3f = %03.0f:%02.0f:%02.0f:%06.3f\n",
+		                                       elapsoyear, day, hour, min, sec));
+		benchmark::ClobberMemory();
+	}
+}
+
+void reader(benchmark::State &state, const std::vector<std::string> &args)
+{
+	std::size_t i = 0;
+	for (auto _ : state)
+		benchmark::DoNotOptimize(ARGtoELAPSO(args[i++ % args.size()].c_str()));
+}
+
+void strtodreader(benchmark::State &state, const std::vector<std::string> &args)
+{
+	std::size_t i = 0;
+	for (auto _ : state)
+		benchmark::DoNotOptimize(std::strtod(args[i++ % args.size()].c_str(), nullptr));
+}
+
+const std::vector<double> typicalcounts = typical();
+const std::vector<double> awkwardcounts = awkward();
+const std::vector<std::string> typicaltexts = texts(typicalcounts, "%.3f");
+const std::vector<std::string> awkwardtexts = texts(awkwardcounts, "%.17g");
+
+BENCHMARK_CAPTURE(linewriter, typical, typicalcounts);
+BENCHMARK_CAPTURE(printfline, typical, typicalcounts);
+BENCHMARK_CAPTURE(linewriter, awkward, awkwardcounts);
+BENCHMARK_CAPTURE(printfline, awkward, awkwardcounts);
+BENCHMARK_CAPTURE(reader, typical, typicaltexts);
+BENCHMARK_CAPTURE(strtodreader, typical, typicaltexts);
+BENCHMARK_CAPTURE(reader, awkward, awkwardtexts);
+BENCHMARK_CAPTURE(strtodreader, awkward, awkwardtexts);
+
+} // namespace
+
+BENCHMARK_MAIN();
