@@ -40,8 +40,12 @@ std::vector<double> awkward()
 		counts.push_back(random() % 2 ? HUGE_VAL : std::nan(""));
 		counts.push_back(1e13 + static_cast<double>(random() % 170000000000000));
 	}
+	counts.resize(4096);
 	return counts;
 }
+
+// Sets of 4096, so that the next one is found by a mask, not a division.
+constexpr std::size_t mask = 4095;
 
 std::vector<std::string> texts(const std::vector<double> &counts, const char *format)
 {
@@ -59,7 +63,7 @@ void linewriter(benchmark::State &state, const std::vector<double> &counts)
 	char line[ELAPSOLINEMAX];
 	std::size_t i = 0;
 	for (auto _ : state) {
-		benchmark::DoNotOptimize(ELAPSOtoLINE(counts[i++ % counts.size()], line));
+		benchmark::DoNotOptimize(ELAPSOtoLINE(counts[i++ & mask], line));
 		benchmark::ClobberMemory();
 	}
 }
@@ -71,7 +75,7 @@ void printfline(benchmark::State &state, const std::vector<double> &counts)
 	char line[ELAPSOLINEMAX];
 	std::size_t i = 0;
 	for (auto _ : state) {
-		double elapsoyear = counts[i++ % counts.size()];
+		double elapsoyear = counts[i++ & mask];
 		double day = 1, hour = 0, min = 0, sec = elapsoyear;
 		if (std::isfinite(elapsoyear) && elapsoyear >= 0) {
 			double rest = std::fmod(elapsoyear, 86400);
@@ -91,14 +95,14 @@ void reader(benchmark::State &state, const std::vector<std::string> &args)
 {
 	std::size_t i = 0;
 	for (auto _ : state)
-		benchmark::DoNotOptimize(ARGtoELAPSO(args[i++ % args.size()].c_str()));
+		benchmark::DoNotOptimize(ARGtoELAPSO(args[i++ & mask].c_str()));
 }
 
 void strtodreader(benchmark::State &state, const std::vector<std::string> &args)
 {
 	std::size_t i = 0;
 	for (auto _ : state)
-		benchmark::DoNotOptimize(std::strtod(args[i++ % args.size()].c_str(), nullptr));
+		benchmark::DoNotOptimize(std::strtod(args[i++ & mask].c_str(), nullptr));
 }
 
 const std::vector<double> typicalcounts = typical();

@@ -8,37 +8,19 @@
 
 namespace {
 
-constexpr double secperday = 86400;
-constexpr double secperhour = 3600;
-constexpr double secpermin = 60;
+constexpr unsigned secperday = 86400;
+constexpr unsigned secperhour = 3600;
+constexpr unsigned secpermin = 60;
 
 // 2^53: from here on every double is a whole number, and the number of
 // whole days in it may no longer fit a double.
 constexpr double exactlimit = 9007199254740992.0;
 
-// The day number of the largest double has 304 digits.
-constexpr std::size_t daytextmax = 320;
-
-// Takes the whole units (an even number of seconds) out of 0 <= elapso <
-// 2^53 and returns how many there were. The rounded quotient is never too
-// low but can be one too high just below a whole unit: the product, an
-// even whole number below 2^54 and so exact, tells, and what is left is
-// exact as well.
-std::uint64_t wholeunits(double &elapso, double unit)
-{
-	auto units = static_cast<std::uint64_t>(elapso / unit);
-	if (static_cast<double>(units) * unit > elapso)
-		units--;
-	elapso -= static_cast<double>(units) * unit;
-	return units;
-}
-
-// Writes the day number of a whole count 2^53 <= elapso < 2^1024 into
-// daytext, in decimal, sets end past it and returns the seconds left of
-// that day. Its whole
-// days can outgrow a double, so the count is divided as the wide integer
-// that it is.
-double widedays(double elapso, char *daytext, char **end)
+// Writes the day number of a whole count 2^53 <= elapso < 2^1024 in
+// decimal, sets end past it and returns the seconds left of that day. Its
+// whole days can outgrow any integer type, so the count is divided as the
+// wide integer that it is.
+unsigned widedays(double elapso, char *daytext, char **end)
 {
 	int exponent = 0;
 	double fraction = std::frexp(elapso, &exponent);
@@ -84,48 +66,60 @@ double widedays(double elapso, char *daytext, char **end)
 	while (ninecount > 0)
 		next = decimal(next, nines[--ninecount], 9);
 	*end = next;
-	return static_cast<double>(rest);
+	return static_cast<unsigned>(rest);
 }
 
 } // namespace
 
 std::size_t ELAPSOtoLINE(double elapsoyear, char *line)
 {
-	double elapsoday = elapsoyear;
-	std::uint64_t intday = 1;
-	char wideday[daytextmax];
-	char *widedayend = wideday;
-	std::uint64_t inthour = 0;
-	std::uint64_t intmin = 0;
-
-	// Negative, infinite and not-a-number counts hold no whole unit: they
-	// stay on intday 1 at 00:00 and show as the seconds themselves.
-	if (std::isfinite(elapsoday) && elapsoday >= 0) {
-		if (elapsoday < exactlimit)
-			intday += wholeunits(elapsoday, secperday);
-		else
-			elapsoday = widedays(elapsoday, wideday, &widedayend);
-		inthour = wholeunits(elapsoday, secperhour);
-		intmin = wholeunits(elapsoday, secpermin);
-	}
-	double sec = elapsoday;
-
 	// "%20.3f = %03.0f:%02.0f:%02.0f:%06.3f\n"
-	char *next = fixed3(line, elapsoyear, 20, false);
-	std::memcpy(next, " = ", 3);
-	next += 3;
-	if (widedayend != wideday) {
-		std::memcpy(next, wideday, static_cast<std::size_t>(widedayend - wideday));
-		next += widedayend - wideday;
-	} else {
-		next = decimal(next, intday, 3);
+	// Negative counts, negative zero among them, infinities and
+	// not-a-number hold no whole unit: they stay on day 1 at 00:00 and show
+	// as the seconds themselves.
+	if (!(elapsoyear >= 0) || std::signbit(elapsoyear) || std::isinf(elapsoyear)) {
+		char *next = fixed3(line, elapsoyear, 20, false);
+		std::memcpy(next, " = 001:00:00:", 13);
+		next = fixed3(next + 13, elapsoyear, 6, true);
+		*next++ = '\n';
+		return static_cast<std::size_t>(next - line);
 	}
+
+	// A count is whole seconds and a fraction. The fraction is the same in
+	// the total and in the seconds, and rounds the same in both; a fraction
+	// that rounds up to a whole second carries into each field alone, so a
+	// count just short of a minute shows as 60.000 seconds.
+	std::uint64_t elapsowhole = 0;
+	unsigned milli = 0;
+	unsigned carry = 0;
+	unsigned elapsoday = 0;
+	char *next = line;
+	if (elapsoyear < exactlimit) {
+		splitthousandths(elapsoyear, elapsowhole, milli);
+		carry = milli / 1000;
+		milli %= 1000;
+		next = spaced3(next, elapsowhole + carry, milli, 20);
+		std::uint64_t intday = elapsowhole / secperday + 1;
+		elapsoday = static_cast<unsigned>(elapsowhole % secperday);
+		std::memcpy(next, " = ", 3);
+		next = decimal(next + 3, intday, 3);
+	} else {
+		next = fixed3(next, elapsoyear, 20, false);
+		std::memcpy(next, " = ", 3);
+		elapsoday = widedays(elapsoyear, next + 3, &next);
+	}
+	unsigned inthour = elapsoday / secperhour;
+	unsigned intmin = elapsoday % secperhour / secpermin;
+	unsigned intsec = elapsoday % secpermin + carry;
+
 	*next++ = ':';
-	next = decimal(next, inthour, 2);
+	next = twodigits(next, inthour);
 	*next++ = ':';
-	next = decimal(next, intmin, 2);
+	next = twodigits(next, intmin);
 	*next++ = ':';
-	next = fixed3(next, sec, 6, true);
+	next = twodigits(next, intsec);
+	*next++ = '.';
+	next = threedigits(next, milli);
 	*next++ = '\n';
 	return static_cast<std::size_t>(next - line);
 }

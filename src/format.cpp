@@ -6,33 +6,37 @@
 
 namespace {
 
-constexpr char pairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
 // Writes n in decimal backwards, ending at end; returns where it begins.
 char *backwards(char *end, std::uint64_t n)
 {
 	while (n >= 100) {
 		end -= 2;
-		std::memcpy(end, pairs + 2 * (n % 100), 2);
+		std::memcpy(end, DIGITPAIRS + 2 * (n % 100), 2);
 		n /= 100;
 	}
 	if (n >= 10) {
 		end -= 2;
-		std::memcpy(end, pairs + 2 * n, 2);
+		std::memcpy(end, DIGITPAIRS + 2 * n, 2);
 	} else {
 		*--end = static_cast<char>('0' + n);
 	}
 	return end;
 }
 
-// |value| rounded to whole thousandths, as whole and thousandths, for
-// finite |value| < 2^63; false for the rest. value is significand * 2^-shift
-// exactly, so the rounding looks at the exact bits that fall away.
-bool thousandths(double value, std::uint64_t &whole, std::uint64_t &milli)
+int digitcount(std::uint64_t n)
 {
+	int count = 1;
+	for (; n >= 100; n /= 100)
+		count += 2;
+	return n >= 10 ? count + 1 : count;
+}
+
+} // namespace
+
+bool splitthousandths(double value, std::uint64_t &whole, unsigned &milli)
+{
+	// value is significand * 2^-shift exactly, so the rounding looks at
+	// the exact bits that fall away.
 	std::uint64_t bits = 0;
 	std::memcpy(&bits, &value, sizeof bits);
 	auto biased = static_cast<int>((bits >> 52) & 0x7ff);
@@ -59,19 +63,14 @@ bool thousandths(double value, std::uint64_t &whole, std::uint64_t &milli)
 	whole = significand >> shift;
 	// The fraction is below 2^min(shift, 53), so a thousand times it fits.
 	std::uint64_t scaled = (significand & ((std::uint64_t{1} << shift) - 1)) * 1000;
-	milli = scaled >> shift;
+	std::uint64_t rounded = scaled >> shift;
 	std::uint64_t rest = scaled & ((std::uint64_t{1} << shift) - 1);
 	std::uint64_t half = std::uint64_t{1} << (shift - 1);
-	if (rest > half || (rest == half && (milli & 1) != 0))
-		milli++;
-	if (milli == 1000) {
-		milli = 0;
-		whole++;
-	}
+	if (rest > half || (rest == half && (rounded & 1) != 0))
+		rounded++;
+	milli = static_cast<unsigned>(rounded);
 	return true;
 }
-
-} // namespace
 
 char *fixed3(char *out, double value, int width, bool zerofill)
 {
@@ -79,13 +78,16 @@ char *fixed3(char *out, double value, int width, bool zerofill)
 	char *end = text + sizeof text;
 	char *start = end;
 	std::uint64_t whole = 0;
-	std::uint64_t milli = 0;
+	unsigned milli = 0;
 	bool negative = std::signbit(value);
 
-	if (thousandths(value, whole, milli)) {
+	if (splitthousandths(value, whole, milli)) {
+		if (milli == 1000) {
+			whole++;
+			milli = 0;
+		}
 		start -= 3;
-		std::memcpy(start, pairs + 2 * (milli / 10), 2);
-		start[2] = static_cast<char>('0' + milli % 10);
+		threedigits(start, milli);
 		*--start = '.';
 		start = backwards(start, whole);
 		if (negative)
@@ -112,13 +114,27 @@ char *fixed3(char *out, double value, int width, bool zerofill)
 	return out + (end - start);
 }
 
+char *spaced3(char *out, std::uint64_t whole, unsigned milli, int width)
+{
+	int length = digitcount(whole) + 4;
+	if (length < width) {
+		std::memset(out, ' ', static_cast<std::size_t>(width - length));
+		out += width - length;
+	}
+	char *end = out + length;
+	threedigits(end - 3, milli);
+	end[-4] = '.';
+	backwards(end - 4, whole);
+	return end;
+}
+
 char *decimal(char *out, std::uint64_t n, int width)
 {
-	char text[20];
-	char *start = backwards(text + sizeof text, n);
-	auto length = static_cast<int>(text + sizeof text - start);
-	for (; length < width; width--)
-		*out++ = '0';
-	std::memcpy(out, start, static_cast<std::size_t>(length));
+	int length = digitcount(n);
+	if (length < width) {
+		std::memset(out, '0', static_cast<std::size_t>(width - length));
+		out += width - length;
+	}
+	backwards(out + length, n);
 	return out + length;
 }

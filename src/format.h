@@ -4,10 +4,17 @@
 #define ELAPSO_FORMAT_H
 
 #include <cstdint>
+#include <cstring>
 
 // Room for any double as "%.3f" writes it: a sign, 309 digits, the point
 // and three decimals.
 constexpr int FIXED3MAX = 314;
+
+// Splits finite |value| < 2^63 into its whole part and its fraction in
+// thousandths, rounded as printf rounds the third decimal: the exact binary
+// value, ties to even. milli is 1000 where the fraction rounds up to a
+// whole one. False for the rest.
+bool splitthousandths(double value, std::uint64_t &whole, unsigned &milli);
 
 // Writes value as printf's "%*.3f" and "%0*.3f" do: the exact binary
 // value rounded to three decimals, ties to even, right-aligned in width
@@ -16,8 +23,32 @@ constexpr int FIXED3MAX = 314;
 // end of the text.
 char *fixed3(char *out, double value, int width, bool zerofill);
 
+// Writes whole + milli / 1000 (milli below 1000) as "%*.3f" writes a
+// value that rounds to it. Returns the end of the text.
+char *spaced3(char *out, std::uint64_t whole, unsigned milli, int width);
+
 // Writes n in decimal, zero-filled to at least width digits, as "%0*llu"
 // does. Returns the end of the text.
 char *decimal(char *out, std::uint64_t n, int width);
+
+// "00" to "99", one after the other.
+inline constexpr char DIGITPAIRS[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes n < 100 as two digits, as "%02u" does, and returns the end.
+inline char *twodigits(char *out, unsigned n)
+{
+	std::memcpy(out, DIGITPAIRS + 2 * n, 2);
+	return out + 2;
+}
+
+// Writes n < 1000 as three digits, as "%03u" does, and returns the end.
+inline char *threedigits(char *out, unsigned n)
+{
+	*out = static_cast<char>('0' + n / 100);
+	return twodigits(out + 1, n % 100);
+}
 
 #endif

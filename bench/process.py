@@ -1,0 +1,166 @@
+#!/usr/bin/env python3
+"""Times whole runs of elapso against the floor and the alternatives.
+
+Each round runs every command once, in turn, so that a change in the
+machine's load falls on all of them alike; the report gives the median wall
+time of each over all rounds, the ratios that matter and the peak resident
+memory. Standard output goes to /dev/null.
+
+    bench/process.py [--build DIR] [--rounds N] [--single-rounds N]
+
+DIR is a build tree with the benchmarks configured in
+(-DELAPSO_BENCHMARKS=ON), holding DIR/elapso and DIR/bench/elapso_printf.
+"""
+
+import argparse
+import os
+import random
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+COUNTS = 60000
+DAYLIMIT = (2**31 - 1) * 86400
+
+AWK = r"""BEGIN {
+	for (i = 1; i < ARGC; i++) {
+		t = ARGV[i] + 0; r = t
+		d = int(r / 86400); r -= d * 86400
+		h = int(r / 3600); r -= h * 3600
+		m = int(r / 60); r -= m * 60
+		printf "%20.3f = %03d:%02d:%02d:%06.3f\n", t, d + 1, h, m, r
+	}
+}"""
+
+PYTHON = r"""import sys
+out = []
+for a in sys.argv[1:]:
+    t = float(a)
+    d, r = divmod(t, 86400)
+    h, r = divmod(r, 3600)
+    m, r = divmod(r, 60)
+    out.append("%20.3f = %03.0f:%02.0f:%02.0f:%06.3f\n" % (t, d + 1, h, m, r))
+sys.stdout.write("".join(out))
+"""
+
+
+def typical(rng):
+    """Counts within a year, with three decimals."""
+    return ["%.3f" % (rng.randrange(365 * 86400 * 1000) / 1000) for _ in range(COUNTS)]
+
+
+def big(rng):
+    """Counts from 10^13 s up to the last day a 32-bit day counter holds."""
+    return ["%.3f" % (rng.randrange(10**16, DAYLIMIT * 1000) / 1000) for _ in range(COUNTS)]
+
+
+def run(argv, stdin_path=None):
+    """Runs argv once; returns the wall time in seconds and the peak RSS in KiB."""
+    devnull = os.open(os.devnull, os.O_WRONLY)
+    stdin = os.open(stdin_path or os.devnull, os.O_RDONLY)
+    actions = [
+        (os.POSIX_SPAWN_DUP2, stdin, 0),
+        (os.POSIX_SPAWN_DUP2, devnull, 1),
+    ]
+    start = time.perf_counter()
+    pid = os.posix_spawn(argv[0], argv, os.environ, file_actions=actions)
+    _, status, usage = os.wait4(pid, 0)
+    elapsed = time.perf_counter() - start
+    os.close(devnull)
+    os.close(stdin)
+    if os.waitstatus_to_exitcode(status) != 0:
+        sys.exit("failed: " + " ".join(argv[:3]) + " ...")
+    return elapsed, usage.ru_maxrss
+
+
+def measure(commands, rounds):
+    """Runs the commands round by round; returns {name: (median s, peak KiB)}."""
+    times = {name: [] for name in commands}
+    peaks = {name: 0 for name in commands}
+    for _ in range(rounds):
+        for name, (argv, stdin_path) in commands.items():
+            elapsed, rss = run(argv, stdin_path)
+            times[name].append(elapsed)
+            peaks[name] = max(peaks[name], rss)
+    return {name: (statistics.median(times[name]), peaks[name]) for name in commands}
+
+
+def same_output(a, b):
+    first = subprocess.run(a, capture_output=True, check=True).stdout
+    second = subprocess.run(b, capture_output=True, check=True).stdout
+    return first == second
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--build", default="build/bench")
+    parser.add_argument("--rounds", type=int, default=15)
+    parser.add_argument("--single-rounds", type=int, default=201)
+    options = parser.parse_args()
+
+    elapso = os.path.abspath(os.path.join(options.build, "elapso"))
+    baseline = os.path.abspath(os.path.join(options.build, "bench", "elapso_printf"))
+    true = shutil.which("true") if not os.path.exists("/bin/true") else "/bin/true"
+    tools = {name: shutil.which(name) for name in ("date", "awk", "python3")}
+    for path in (elapso, baseline):
+        if not os.access(path, os.X_OK):
+            sys.exit(path + ": not built; configure with -DELAPSO_BENCHMARKS=ON")
+
+    rng = random.Random(2026)
+    counts = typical(rng)
+    bigcounts = big(rng)
+    if not same_output([elapso] + counts, [baseline] + counts):
+        sys.exit("elapso and the printf baseline disagree on the typical counts")
+
+    with tempfile.NamedTemporaryFile("w", suffix=".txt") as dates:
+        dates.write("".join("@" + c + "\n" for c in counts))
+        dates.flush()
+
+        commands = {
+            "elapso": ([elapso] + counts, None),
+            "elapso, big counts": ([elapso] + bigcounts, None),
+            "/bin/true": ([true] + counts, None),
+            "printf baseline": ([baseline] + counts, None),
+        }
+        if tools["date"]:
+            commands["date -u -f"] = ([tools["date"], "-u", "-f", "-", "+%j:%H:%M:%S.%3N"], dates.name)
+        if tools["awk"]:
+            commands["awk"] = ([tools["awk"], AWK] + counts, None)
+        if tools["python3"]:
+            commands["python3"] = ([tools["python3"], "-c", PYTHON] + counts, None)
+        many = measure(commands, options.rounds)
+
+    single = measure({
+        "elapso 61.5": ([elapso, "61.5"], None),
+        "/bin/true 61.5": ([true, "61.5"], None),
+    }, options.single_rounds)
+
+    print("%d cores; %d rounds of %d counts, %d rounds of one count; median wall time"
+          % (os.cpu_count(), options.rounds, COUNTS, options.single_rounds))
+    print()
+    print("%-20s %10s %10s" % ("command", "ms", "peak KiB"))
+    for results in (many, single):
+        for name, (seconds, peak) in results.items():
+            print("%-20s %10.2f %10d" % (name, seconds * 1000, peak))
+    print()
+
+    def ratio(a, b, results=many):
+        return results[a][0] / results[b][0]
+
+    print("elapso / /bin/true            %6.2f   (target <= 1.5)" % ratio("elapso", "/bin/true"))
+    print("elapso / printf baseline      %6.2f   (target <= 0.30)" % ratio("elapso", "printf baseline"))
+    print("big counts / typical counts   %6.2f   (target <= 1.3)" % ratio("elapso, big counts", "elapso"))
+    print("elapso 61.5 / /bin/true 61.5  %6.2f   (target <= 1.1)"
+          % ratio("elapso 61.5", "/bin/true 61.5", single))
+    print("peak memory above the floor   %6d KiB (target <= 2048)"
+          % (many["elapso"][1] - many["/bin/true"][1]))
+    for name in ("date -u -f", "awk", "python3"):
+        if name in many:
+            print("%-29s %6.2f" % (name + " / elapso", ratio(name, "elapso")))
+
+
+if __name__ == "__main__":
+    main()
