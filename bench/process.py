@@ -9,7 +9,8 @@ memory. Standard output goes to /dev/null.
     bench/process.py [--build DIR] [--rounds N] [--single-rounds N]
 
 DIR is a build tree with the benchmarks configured in
-(-DELAPSO_BENCHMARKS=ON), holding DIR/elapso and DIR/bench/elapso_printf.
+(-DELAPSO_BENCHMARKS=ON), holding DIR/elapso and, in DIR/bench, the printf
+baseline elapso_printf and peakrss, which measures the peak memory.
 """
 
 import argparse
@@ -58,7 +59,7 @@ def big(rng):
 
 
 def run(argv, stdin_path=None):
-    """Runs argv once; returns the wall time in seconds and the peak RSS in KiB."""
+    """Runs argv once; returns its wall time in seconds."""
     devnull = os.open(os.devnull, os.O_WRONLY)
     stdin = os.open(stdin_path or os.devnull, os.O_RDONLY)
     actions = [
@@ -67,25 +68,31 @@ def run(argv, stdin_path=None):
     ]
     start = time.perf_counter()
     pid = os.posix_spawn(argv[0], argv, os.environ, file_actions=actions)
-    _, status, usage = os.wait4(pid, 0)
+    _, status = os.waitpid(pid, 0)
     elapsed = time.perf_counter() - start
     os.close(devnull)
     os.close(stdin)
     if os.waitstatus_to_exitcode(status) != 0:
         sys.exit("failed: " + " ".join(argv[:3]) + " ...")
-    return elapsed, usage.ru_maxrss
+    return elapsed
 
 
-def measure(commands, rounds):
+def peak(peakrss, argv, stdin_path):
+    """The peak resident memory of one run of argv, in KiB."""
+    with open(stdin_path or os.devnull) as stdin:
+        result = subprocess.run([peakrss] + argv, stdin=stdin, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.PIPE, check=True, text=True)
+    return int(result.stderr.split()[-1])
+
+
+def measure(commands, rounds, peakrss):
     """Runs the commands round by round; returns {name: (median s, peak KiB)}."""
     times = {name: [] for name in commands}
-    peaks = {name: 0 for name in commands}
     for _ in range(rounds):
         for name, (argv, stdin_path) in commands.items():
-            elapsed, rss = run(argv, stdin_path)
-            times[name].append(elapsed)
-            peaks[name] = max(peaks[name], rss)
-    return {name: (statistics.median(times[name]), peaks[name]) for name in commands}
+            times[name].append(run(argv, stdin_path))
+    return {name: (statistics.median(times[name]), peak(peakrss, argv, stdin_path))
+            for name, (argv, stdin_path) in commands.items()}
 
 
 def same_output(a, b):
@@ -103,9 +110,10 @@ def main():
 
     elapso = os.path.abspath(os.path.join(options.build, "elapso"))
     baseline = os.path.abspath(os.path.join(options.build, "bench", "elapso_printf"))
+    peakrss = os.path.abspath(os.path.join(options.build, "bench", "peakrss"))
     true = shutil.which("true") if not os.path.exists("/bin/true") else "/bin/true"
     tools = {name: shutil.which(name) for name in ("date", "awk", "python3")}
-    for path in (elapso, baseline):
+    for path in (elapso, baseline, peakrss):
         if not os.access(path, os.X_OK):
             sys.exit(path + ": not built; configure with -DELAPSO_BENCHMARKS=ON")
 
@@ -131,12 +139,12 @@ def main():
             commands["awk"] = ([tools["awk"], AWK] + counts, None)
         if tools["python3"]:
             commands["python3"] = ([tools["python3"], "-c", PYTHON] + counts, None)
-        many = measure(commands, options.rounds)
+        many = measure(commands, options.rounds, peakrss)
 
     single = measure({
         "elapso 61.5": ([elapso, "61.5"], None),
         "/bin/true 61.5": ([true, "61.5"], None),
-    }, options.single_rounds)
+    }, options.single_rounds, peakrss)
 
     print("%d cores; %d rounds of %d counts, %d rounds of one count; median wall time"
           % (os.cpu_count(), options.rounds, COUNTS, options.single_rounds))
