@@ -127,5 +127,7 @@ std::size_t ELAPSOtoLINE(double elapsoyear, char *line)
 void ELAPSOtoJDHMSMSEC(double elapsoyear)
 {
 	char line[ELAPSOLINEMAX];
-	std::fwrite(line, 1, ELAPSOtoLINE(elapsoyear, line), stdout);
+	std::size_t length = ELAPSOtoLINE(elapsoyear, line);
+	// The stream keeps a failed write in its error flag for the caller.
+	(void)std::fwrite(line, 1, length, stdout);
 }

@@ -19,7 +19,8 @@ int main(int argc, char *argv[])
 	// Whole blocks of lines go out at a time, and memory stays the same
 	// however many counts there are.
 	static char buffer[1 << 16];
-	std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+	// Should the stream refuse it, it keeps a buffer of its own.
+	(void)std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
 
 	if (argc < 2) {
 		if (std::fputs("elapso (total seconds) useage:\n"
@@ -45,7 +46,8 @@ namespace {
 
 int writeerror(int err)
 {
-	std::fprintf(stderr, "elapso: write error: %s\n", std::strerror(err));
+	// Nothing is left to tell of a failure to write this.
+	(void)std::fprintf(stderr, "elapso: write error: %s\n", std::strerror(err));
 	return 1;
 }
 

@@ -40,7 +40,7 @@ inline constexpr char DIGITPAIRS[] =
 // Writes n < 100 as two digits, as "%02u" does, and returns the end.
 inline char *twodigits(char *out, unsigned n)
 {
-	std::memcpy(out, DIGITPAIRS + 2 * n, 2);
+	std::memcpy(out, DIGITPAIRS + std::size_t{2} * n, 2);
 	return out + 2;
 }
 
