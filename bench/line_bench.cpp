@@ -25,6 +25,17 @@ std::vector<double> typical()
 	return counts;
 }
 
+// Counts from 10^13 s up to the last day a 32-bit day counter holds, with
+// three decimals: more digits than a double holds exactly.
+std::vector<double> large()
+{
+	std::mt19937_64 random(3);
+	std::vector<double> counts(4096);
+	for (double &count : counts)
+		count = static_cast<double>(10000000000000000 + random() % 175542587100800000) / 1000;
+	return counts;
+}
+
 // Huge, subnormal, negative and non-finite counts, and counts just below
 // whole units.
 std::vector<double> awkward()
@@ -106,16 +117,22 @@ void strtodreader(benchmark::State &state, const std::vector<std::string> &args)
 }
 
 const std::vector<double> typicalcounts = typical();
+const std::vector<double> largecounts = large();
 const std::vector<double> awkwardcounts = awkward();
 const std::vector<std::string> typicaltexts = texts(typicalcounts, "%.3f");
+const std::vector<std::string> largetexts = texts(largecounts, "%.3f");
 const std::vector<std::string> awkwardtexts = texts(awkwardcounts, "%.17g");
 
 BENCHMARK_CAPTURE(linewriter, typical, typicalcounts);
 BENCHMARK_CAPTURE(printfline, typical, typicalcounts);
+BENCHMARK_CAPTURE(linewriter, large, largecounts);
+BENCHMARK_CAPTURE(printfline, large, largecounts);
 BENCHMARK_CAPTURE(linewriter, awkward, awkwardcounts);
 BENCHMARK_CAPTURE(printfline, awkward, awkwardcounts);
 BENCHMARK_CAPTURE(reader, typical, typicaltexts);
 BENCHMARK_CAPTURE(strtodreader, typical, typicaltexts);
+BENCHMARK_CAPTURE(reader, large, largetexts);
+BENCHMARK_CAPTURE(strtodreader, large, largetexts);
 BENCHMARK_CAPTURE(reader, awkward, awkwardtexts);
 BENCHMARK_CAPTURE(strtodreader, awkward, awkwardtexts);
 

@@ -104,7 +104,7 @@ def same_output(a, b):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default="build/bench")
-    parser.add_argument("--rounds", type=int, default=15)
+    parser.add_argument("--rounds", type=int, default=31)
     parser.add_argument("--single-rounds", type=int, default=201)
     options = parser.parse_args()
 
@@ -131,6 +131,7 @@ def main():
             "elapso": ([elapso] + counts, None),
             "elapso, big counts": ([elapso] + bigcounts, None),
             "/bin/true": ([true] + counts, None),
+            "/bin/true, big counts": ([true] + bigcounts, None),
             "printf baseline": ([baseline] + counts, None),
         }
         if tools["date"]:
@@ -149,10 +150,10 @@ def main():
     print("%d cores; %d rounds of %d counts, %d rounds of one count; median wall time"
           % (os.cpu_count(), options.rounds, COUNTS, options.single_rounds))
     print()
-    print("%-20s %10s %10s" % ("command", "ms", "peak KiB"))
+    print("%-22s %10s %10s" % ("command", "ms", "peak KiB"))
     for results in (many, single):
         for name, (seconds, peak) in results.items():
-            print("%-20s %10.2f %10d" % (name, seconds * 1000, peak))
+            print("%-22s %10.2f %10d" % (name, seconds * 1000, peak))
     print()
 
     def ratio(a, b, results=many):
@@ -161,6 +162,8 @@ def main():
     print("elapso / /bin/true            %6.2f   (target <= 1.5)" % ratio("elapso", "/bin/true"))
     print("elapso / printf baseline      %6.2f   (target <= 0.30)" % ratio("elapso", "printf baseline"))
     print("big counts / typical counts   %6.2f   (target <= 1.3)" % ratio("elapso, big counts", "elapso"))
+    print("  the same for /bin/true      %6.2f"
+          % ratio("/bin/true, big counts", "/bin/true"))
     print("elapso 61.5 / /bin/true 61.5  %6.2f   (target <= 1.1)"
           % ratio("elapso 61.5", "/bin/true 61.5", single))
     print("peak memory above the floor   %6d KiB (target <= 2048)"

@@ -46,6 +46,13 @@ TEST(Argument, ReadsLikeStrtodOnEveryForm)
 	    "0.0000000000000000000001", "0.00000000000000000000001", "61.500000000000000000000",
 	    "1.0000000000000000000000", "0000000000000000000000000000061.5", "5.", "-.5",
 	    "4503599627370497.5", "0.000000000000000000000000000000000001",
+	    // 19 digits at most, a whole part below 2^53 and 6 decimals at most.
+	    "9999999999999999999", "10000000000000000000", "18446744073709551615",
+	    "9007199254740993", "9007199254740993.5", "185542587100799.999",
+	    "1125899906842624.125", "1125899906842625.375", "4503599627370495.75",
+	    "9007199254740991.5", "9007199254740992.50", "9007199.254740993",
+	    "9007199254.740993", "9007199254.7409935", "90071992.54740993",
+	    "0000000000000000000000000009007199254740993.0",
 	};
 	for (const char *text : texts)
 		expectstrtod(text);
@@ -65,6 +72,19 @@ TEST(Argument, ReadsLikeStrtodOnGeneratedDecimals)
 		              std::ldexp(unit(random), exponent(random)));
 		expectstrtod(text);
 		std::snprintf(text, sizeof text, "%.3f", static_cast<double>(random() % 100000000000) / 1000);
+		expectstrtod(text);
+
+		// Counts past 2^53 thousandths with up to six decimals, and halves,
+		// quarters, eighths and sixteenths above 2^49: ties, where the
+		// doubles there are farther apart.
+		std::uint64_t whole = (std::uint64_t{1} << 43) + random() % (std::uint64_t{1} << 53);
+		std::snprintf(text, sizeof text, "%llu.%0*llu", static_cast<unsigned long long>(whole >> 1),
+		              static_cast<int>(1 + random() % 6),
+		              static_cast<unsigned long long>(random() % 1000000));
+		expectstrtod(text);
+		std::snprintf(text, sizeof text, "%llu.%04u",
+		              static_cast<unsigned long long>((std::uint64_t{1} << 49) + whole % (std::uint64_t{1} << 52)),
+		              static_cast<unsigned>(random() % 16 * 625));
 		expectstrtod(text);
 
 		// Random digits with a point and an exponent anywhere.
