@@ -2,6 +2,7 @@
 // conversions they replace, on typical counts and on awkward ones.
 #include "breakdown.h"
 #include "parse.h"
+#include "printffields.h"
 
 #include <benchmark/benchmark.h>
 
@@ -79,23 +80,15 @@ void linewriter(benchmark::State &state, const std::vector<double> &counts)
 	}
 }
 
-// The same line the obvious way: snprintf with the line's format. The
-// fields come from fmod, which is cheap beside the conversions, and exact.
+// The same line the obvious way: snprintf with the line's format.
 void printfline(benchmark::State &state, const std::vector<double> &counts)
 {
 	char line[ELAPSOLINEMAX];
 	std::size_t i = 0;
 	for (auto _ : state) {
 		double elapsoyear = counts[i++ & mask];
-		double day = 1, hour = 0, min = 0, sec = elapsoyear;
-		if (std::isfinite(elapsoyear) && elapsoyear >= 0) {
-			double rest = std::fmod(elapsoyear, 86400);
-			day = std::floor(elapsoyear / 86400) + 1;
-			hour = std::floor(rest / 3600);
-			rest = std::fmod(rest, 3600);
-			min = std::floor(rest / 60);
-			sec = std::fmod(rest, 60);
-		}
+		double day = 0, hour = 0, min = 0, sec = 0;
+		printffields(elapsoyear, day, hour, min, sec);
 		benchmark::DoNotOptimize(std::snprintf(line, sizeof line, "%20.3f = %03.0f:%02.0f:%02.0f:%06.3f\n",
 		                                       elapsoyear, day, hour, min, sec));
 		benchmark::ClobberMemory();
