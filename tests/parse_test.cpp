@@ -99,7 +99,8 @@ TEST(Argument, ReadsLikeStrtodOnGeneratedDecimals)
 		// Just at, above and below the midpoint of two neighbouring
 		// doubles, written out in full: the hardest text to round.
 		double low = std::ldexp(unit(random), exponent(random));
-		long double mid = (static_cast<long double>(low) + std::nextafter(low, HUGE_VAL)) / 2;
+		auto high = static_cast<long double>(std::nextafter(low, HUGE_VAL));
+		long double mid = (static_cast<long double>(low) + high) / 2;
 		std::snprintf(text, sizeof text, "%.780Le", mid);
 		std::string exact = text;
 		std::size_t e = exact.find('e');
