@@ -7,7 +7,6 @@
 #include "parse.h"
 #include "reference.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>

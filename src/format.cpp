@@ -23,6 +23,16 @@ char *backwards(char *end, std::uint64_t n)
 	return end;
 }
 
+// Fills out with what width columns need beyond length, if anything, and
+// returns where the text goes.
+char *pad(char *out, int length, int width, char fill)
+{
+	if (length >= width)
+		return out;
+	std::memset(out, fill, static_cast<std::size_t>(width - length));
+	return out + (width - length);
+}
+
 int digitcount(std::uint64_t n)
 {
 	int count = 1;
@@ -104,12 +114,10 @@ char *fixed3(char *out, double value, int width, bool zerofill)
 	}
 
 	auto length = static_cast<int>(end - start);
-	if (length < width) {
-		if (zerofill && *start == '-')
-			*out++ = *start++;
-		std::memset(out, zerofill ? '0' : ' ', static_cast<std::size_t>(width - length));
-		out += width - length;
-	}
+	// The sign goes before the zeros, the digits after them.
+	if (zerofill && *start == '-' && length < width)
+		*out++ = *start++;
+	out = pad(out, length, width, zerofill ? '0' : ' ');
 	std::memcpy(out, start, static_cast<std::size_t>(end - start));
 	return out + (end - start);
 }
@@ -117,11 +125,7 @@ char *fixed3(char *out, double value, int width, bool zerofill)
 char *spaced3(char *out, std::uint64_t whole, unsigned milli, int width)
 {
 	int length = digitcount(whole) + 4;
-	if (length < width) {
-		std::memset(out, ' ', static_cast<std::size_t>(width - length));
-		out += width - length;
-	}
-	char *end = out + length;
+	char *end = pad(out, length, width, ' ') + length;
 	threedigits(end - 3, milli);
 	end[-4] = '.';
 	backwards(end - 4, whole);
@@ -131,10 +135,7 @@ char *spaced3(char *out, std::uint64_t whole, unsigned milli, int width)
 char *decimal(char *out, std::uint64_t n, int width)
 {
 	int length = digitcount(n);
-	if (length < width) {
-		std::memset(out, '0', static_cast<std::size_t>(width - length));
-		out += width - length;
-	}
-	backwards(out + length, n);
-	return out + length;
+	char *end = pad(out, length, width, '0') + length;
+	backwards(end, n);
+	return end;
 }
