@@ -1,12 +1,13 @@
 // libFuzzer target: the bytes, up to the first NUL, are one argument. The
-// fast reader must give strtod's double bit for bit, and the line of that
-// double, and of the double whose bits are the first eight bytes, must be
-// the exact reference line, or pass the exact check where the day number
-// is too large for the reference.
+// reader must give the C standard's strtod double bit for bit, and the line
+// of that double, and of the double whose bits are the first eight bytes,
+// must be the exact reference line and, for whole counts past 2^53, pass
+// the decimal check as well.
 #include "breakdown.h"
 #include "parse.h"
 #include "reference.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -25,14 +26,13 @@ void checkline(double value)
 {
 	char line[ELAPSOLINEMAX];
 	std::string got(line, ELAPSOtoLINE(value, line));
-	if (exactknows(value)) {
-		std::string want = exactline(value);
-		if (got != want)
-			fail("line differs", value, got, want);
-	} else {
+	std::string want = exactline(value);
+	if (got != want)
+		fail("line differs", value, got, want);
+	if (std::isfinite(value) && value >= 9007199254740992.0) {
 		std::string wrong = wholemismatch(value, got);
 		if (!wrong.empty())
-			fail("line fails the exact check", value, got, wrong);
+			fail("line fails the decimal check", value, got, wrong);
 	}
 }
 
@@ -44,12 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 	arg.resize(std::strlen(arg.c_str()));
 
 	double value = ARGtoELAPSO(arg.c_str());
-	double want = std::strtod(arg.c_str(), nullptr);
-	std::uint64_t got = 0;
-	std::uint64_t wanted = 0;
-	std::memcpy(&got, &value, sizeof got);
-	std::memcpy(&wanted, &want, sizeof wanted);
-	if (got != wanted) {
+	double want = exactstrtod(arg.c_str());
+	if (!samedouble(value, want)) {
 		std::fprintf(stderr, "\"%s\" reads as %a, strtod gives %a\n", arg.c_str(), value, want);
 		std::abort();
 	}

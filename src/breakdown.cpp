@@ -8,65 +8,30 @@
 
 namespace {
 
-constexpr unsigned secperday = 86400;
-constexpr unsigned secperhour = 3600;
-constexpr unsigned secpermin = 60;
+constexpr unsigned SECPERDAY = 86400;
+constexpr unsigned SECPERHOUR = 3600;
+constexpr unsigned SECPERMIN = 60;
 
-// 2^53: from here on every double is a whole number, and the number of
-// whole days in it may no longer fit a double.
-constexpr double exactlimit = 9007199254740992.0;
-
-// Writes the day number of a whole count 2^53 <= elapso < 2^1024 in
-// decimal, sets end past it and returns the seconds left of that day. Its
+// Writes the day number of a whole count past 2^63 in decimal and returns
+// the end of the text, with the seconds left of that day in elapsoday. Its
 // whole days can outgrow any integer type, so the count is divided as the
 // wide integer that it is.
-unsigned widedays(double elapso, char *daytext, char **end)
+char *widedays(double elapso, char *daytext, unsigned &elapsoday)
 {
-	int exponent = 0;
-	double fraction = std::frexp(elapso, &exponent);
-	auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-	int shift = exponent - 53;
+	std::uint32_t limbs[WIDELIMBS];
+	int top = widewhole(elapso, limbs);
+	elapsoday = widedivide(limbs, top, SECPERDAY);
+	// Day 1 is the first: add 1 to the whole days.
+	for (int i = 0; i < top; i++)
+		if (++limbs[i] != 0)
+			break;
+	return widedecimal(daytext, limbs, top);
+}
 
-	// The count, significand * 2^shift, in 32-bit limbs, lowest first.
-	constexpr int limbcount = 32;
-	std::uint32_t limbs[limbcount] = {};
-	for (int i = 0; i < 53; i++)
-		if ((significand >> i) & 1)
-			limbs[(shift + i) / 32] |= std::uint32_t{1} << ((shift + i) % 32);
-
-	std::uint64_t rest = 0;
-	for (int i = limbcount - 1; i >= 0; i--) {
-		std::uint64_t part = rest << 32 | limbs[i];
-		limbs[i] = static_cast<std::uint32_t>(part / 86400);
-		rest = part % 86400;
-	}
-	for (int i = 0; i < limbcount && ++limbs[i] == 0; i++)
-		;
-
-	// Nine decimal digits at a time, lowest first.
-	std::uint32_t nines[40];
-	int ninecount = 0;
-	int top = limbcount;
-	while (top > 0 && limbs[top - 1] == 0)
-		top--;
-	while (top > 0) {
-		std::uint64_t part = 0;
-		for (int i = top - 1; i >= 0; i--) {
-			part = part << 32 | limbs[i];
-			limbs[i] = static_cast<std::uint32_t>(part / 1000000000);
-			part %= 1000000000;
-		}
-		nines[ninecount++] = static_cast<std::uint32_t>(part);
-		while (top > 0 && limbs[top - 1] == 0)
-			top--;
-	}
-
-	// More than 10^11 days here, so no zero-fill is due.
-	char *next = decimal(daytext, nines[--ninecount], 1);
-	while (ninecount > 0)
-		next = decimal(next, nines[--ninecount], 9);
-	*end = next;
-	return static_cast<unsigned>(rest);
+char *text(char *out, const char *literal, std::size_t length)
+{
+	std::memcpy(out, literal, length);
+	return out + length;
 }
 
 } // namespace
@@ -77,10 +42,10 @@ std::size_t ELAPSOtoLINE(double elapsoyear, char *line)
 	// Negative counts, negative zero among them, infinities and
 	// not-a-number hold no whole unit: they stay on day 1 at 00:00 and show
 	// as the seconds themselves.
-	if (!(elapsoyear >= 0) || std::signbit(elapsoyear) || std::isinf(elapsoyear)) {
+	if (std::signbit(elapsoyear) || !std::isfinite(elapsoyear)) {
 		char *next = fixed3(line, elapsoyear, 20, false);
-		std::memcpy(next, " = 001:00:00:", 13);
-		next = fixed3(next + 13, elapsoyear, 6, true);
+		next = text(next, " = 001:00:00:", 13);
+		next = fixed3(next, elapsoyear, 6, true);
 		*next++ = '\n';
 		return static_cast<std::size_t>(next - line);
 	}
@@ -94,23 +59,23 @@ std::size_t ELAPSOtoLINE(double elapsoyear, char *line)
 	unsigned carry = 0;
 	unsigned elapsoday = 0;
 	char *next = line;
-	if (elapsoyear < exactlimit) {
-		splitthousandths(elapsoyear, elapsowhole, milli);
+	if (splitthousandths(elapsoyear, elapsowhole, milli)) {
 		carry = milli / 1000;
 		milli %= 1000;
 		next = spaced3(next, elapsowhole + carry, milli, 20);
-		std::uint64_t intday = elapsowhole / secperday + 1;
-		elapsoday = static_cast<unsigned>(elapsowhole % secperday);
-		std::memcpy(next, " = ", 3);
-		next = decimal(next + 3, intday, 3);
+		std::uint64_t intday = elapsowhole / SECPERDAY + 1;
+		elapsoday = static_cast<unsigned>(elapsowhole % SECPERDAY);
+		next = text(next, " = ", 3);
+		next = decimal(next, intday, 3);
 	} else {
+		// From 2^63 up every count is whole.
 		next = fixed3(next, elapsoyear, 20, false);
-		std::memcpy(next, " = ", 3);
-		elapsoday = widedays(elapsoyear, next + 3, &next);
+		next = text(next, " = ", 3);
+		next = widedays(elapsoyear, next, elapsoday);
 	}
-	unsigned inthour = elapsoday / secperhour;
-	unsigned intmin = elapsoday % secperhour / secpermin;
-	unsigned intsec = elapsoday % secpermin + carry;
+	unsigned inthour = elapsoday / SECPERHOUR;
+	unsigned intmin = elapsoday % SECPERHOUR / SECPERMIN;
+	unsigned intsec = elapsoday % SECPERMIN + carry;
 
 	*next++ = ':';
 	next = twodigits(next, inthour);
@@ -128,6 +93,7 @@ void ELAPSOtoJDHMSMSEC(double elapsoyear)
 {
 	char line[ELAPSOLINEMAX];
 	std::size_t length = ELAPSOtoLINE(elapsoyear, line);
-	// The stream keeps a failed write in its error flag for the caller.
+	// A failed write stays in the stream's error flag, which main reads
+	// after every line.
 	(void)std::fwrite(line, 1, length, stdout);
 }

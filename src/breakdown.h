@@ -5,9 +5,10 @@
 
 #include <cstddef>
 
-// Room for the longest line, its newline and a NUL: the negative largest
-// double takes 314 characters in each of the total and the seconds, and
-// the largest double's day number has 304 digits.
+// Room for the longest line, its newline and a NUL. The longest is the
+// negative largest double's: 314 characters in the total and 314 in the
+// seconds, around " = 001:00:00:", 642 in all. A positive one of the same
+// size has 304 digits of day number instead of 314 of seconds.
 constexpr std::size_t ELAPSOLINEMAX = 1024;
 
 // Writes the line for elapsoyear, a count of seconds from the start of a

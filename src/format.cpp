@@ -1,10 +1,18 @@
 #include "format.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstring>
 
 namespace {
+
+// The fields of a binary64 double.
+constexpr int MANTISSABITS = 52;
+constexpr int EXPONENTMASK = 0x7ff;
+// The biased exponent of the ones place of the significand: 1023 + 52.
+constexpr int EXPONENTBIAS = 1075;
+
+// 10^9, the most that a 32-bit limb of decimal digits holds.
+constexpr std::uint32_t NINEDIGITS = 1000000000;
 
 // Writes n in decimal backwards, ending at end; returns where it begins.
 char *backwards(char *end, std::uint64_t n)
@@ -43,21 +51,85 @@ int digitcount(std::uint64_t n)
 
 } // namespace
 
-bool splitthousandths(double value, std::uint64_t &whole, unsigned &milli)
+void binaryparts(double value, std::uint64_t &significand, int &exponent)
 {
-	// value is significand * 2^-shift exactly, so the rounding looks at
-	// the exact bits that fall away.
 	std::uint64_t bits = 0;
 	std::memcpy(&bits, &value, sizeof bits);
-	auto biased = static_cast<int>((bits >> 52) & 0x7ff);
-	std::uint64_t significand = bits & ((std::uint64_t{1} << 52) - 1);
-	if (biased == 0x7ff)
-		return false;
+	auto biased = static_cast<int>((bits >> MANTISSABITS) & EXPONENTMASK);
+	significand = bits & ((std::uint64_t{1} << MANTISSABITS) - 1);
+	// Subnormals have no implicit leading bit and the exponent of the
+	// smallest normal.
 	if (biased != 0)
-		significand |= std::uint64_t{1} << 52;
-	int shift = 1075 - (biased == 0 ? 1 : biased);
+		significand |= std::uint64_t{1} << MANTISSABITS;
+	exponent = (biased == 0 ? 1 : biased) - EXPONENTBIAS;
+}
+
+int widewhole(double value, std::uint32_t *limbs)
+{
+	std::uint64_t significand = 0;
+	int exponent = 0;
+	binaryparts(value, significand, exponent);
+	// A whole value loses only zeros to the right.
+	if (exponent < 0) {
+		significand >>= -exponent;
+		exponent = 0;
+	}
+	std::memset(limbs, 0, WIDELIMBS * sizeof *limbs);
+	// 53 bits moved up by less than 32 span three limbs at most, and
+	// reach the third only below the top of the largest double.
+	int at = exponent / 32;
+	int offset = exponent % 32;
+	std::uint64_t low = significand << offset;
+	limbs[at] = static_cast<std::uint32_t>(low);
+	limbs[at + 1] = static_cast<std::uint32_t>(low >> 32);
+	if (offset > 0 && at + 2 < WIDELIMBS)
+		limbs[at + 2] = static_cast<std::uint32_t>(significand >> (64 - offset));
+	int top = at + 3 < WIDELIMBS ? at + 3 : WIDELIMBS;
+	while (top > 0 && limbs[top - 1] == 0)
+		top--;
+	return top;
+}
+
+std::uint32_t widedivide(std::uint32_t *limbs, int top, std::uint32_t divisor)
+{
+	std::uint64_t rest = 0;
+	for (int i = top - 1; i >= 0; i--) {
+		std::uint64_t part = rest << 32 | limbs[i];
+		limbs[i] = static_cast<std::uint32_t>(part / divisor);
+		rest = part % divisor;
+	}
+	return static_cast<std::uint32_t>(rest);
+}
+
+char *widedecimal(char *out, std::uint32_t *limbs, int top)
+{
+	// Nine digits at a time, lowest first: 2^1024 has 309 digits.
+	std::uint32_t nines[(FIXED3MAX + 8) / 9];
+	int ninecount = 0;
+	do {
+		nines[ninecount++] = widedivide(limbs, top, NINEDIGITS);
+		while (top > 0 && limbs[top - 1] == 0)
+			top--;
+	} while (top > 0);
+	out = decimal(out, nines[--ninecount], 1);
+	while (ninecount > 0)
+		out = decimal(out, nines[--ninecount], 9);
+	return out;
+}
+
+bool splitthousandths(double value, std::uint64_t &whole, unsigned &milli)
+{
+	if (!std::isfinite(value))
+		return false;
+	// |value| is significand * 2^-shift exactly, so the rounding looks at
+	// the exact bits that fall away.
+	std::uint64_t significand = 0;
+	int exponent = 0;
+	binaryparts(value, significand, exponent);
+	int shift = -exponent;
 
 	if (shift <= 0) {
+		// 53 bits moved up by 10 stay below 2^63.
 		if (shift < -10)
 			return false;
 		whole = significand << -shift;
@@ -72,7 +144,8 @@ bool splitthousandths(double value, std::uint64_t &whole, unsigned &milli)
 	}
 	whole = significand >> shift;
 	// The fraction is below 2^min(shift, 53), so a thousand times it fits.
-	std::uint64_t scaled = (significand & ((std::uint64_t{1} << shift) - 1)) * 1000;
+	std::uint64_t scaled =
+	    (significand & ((std::uint64_t{1} << shift) - 1)) * 1000;
 	std::uint64_t rounded = scaled >> shift;
 	std::uint64_t rest = scaled & ((std::uint64_t{1} << shift) - 1);
 	std::uint64_t half = std::uint64_t{1} << (shift - 1);
@@ -85,37 +158,41 @@ bool splitthousandths(double value, std::uint64_t &whole, unsigned &milli)
 char *fixed3(char *out, double value, int width, bool zerofill)
 {
 	char text[FIXED3MAX];
-	char *end = text + sizeof text;
-	char *start = end;
+	char *start = text;
+	char *end = text;
 	std::uint64_t whole = 0;
 	unsigned milli = 0;
 	bool negative = std::signbit(value);
 
+	if (negative)
+		*end++ = '-';
 	if (splitthousandths(value, whole, milli)) {
 		if (milli == 1000) {
 			whole++;
 			milli = 0;
 		}
-		start -= 3;
-		threedigits(start, milli);
-		*--start = '.';
-		start = backwards(start, whole);
-		if (negative)
-			*--start = '-';
+		end += digitcount(whole) + 4;
+		threedigits(end - 3, milli);
+		end[-4] = '.';
+		backwards(end - 4, whole);
 	} else if (std::isfinite(value)) {
-		start = text;
-		end = std::to_chars(text, end, value, std::chars_format::fixed, 3).ptr;
+		// From 2^63 up every double is whole.
+		std::uint32_t limbs[WIDELIMBS];
+		end = widedecimal(end, limbs, widewhole(value, limbs));
+		std::memcpy(end, ".000", 4);
+		end += 4;
 	} else {
-		const char *word = std::isnan(value) ? (negative ? "-nan" : "nan") : (negative ? "-inf" : "inf");
-		start = text;
-		end = text + std::strlen(word);
-		std::memcpy(text, word, static_cast<std::size_t>(end - start));
+		// printf's words, the same in every C library that this is built
+		// with, whatever its own printf writes.
+		const char *word = std::isnan(value) ? "nan" : "inf";
+		std::memcpy(end, word, 3);
+		end += 3;
 		zerofill = false;
 	}
 
 	auto length = static_cast<int>(end - start);
 	// The sign goes before the zeros, the digits after them.
-	if (zerofill && *start == '-' && length < width)
+	if (zerofill && negative && length < width)
 		*out++ = *start++;
 	out = pad(out, length, width, zerofill ? '0' : ' ');
 	std::memcpy(out, start, static_cast<std::size_t>(end - start));

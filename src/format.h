@@ -1,14 +1,34 @@
 // Decimal text for the fields of a line, written without printf but byte
-// for byte as printf writes it in the C locale.
+// for byte as printf writes it in the C locale, and the exact arithmetic on
+// a double that the fields need.
 #ifndef ELAPSO_FORMAT_H
 #define ELAPSO_FORMAT_H
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 // Room for any double as "%.3f" writes it: a sign, 309 digits, the point
 // and three decimals.
 constexpr int FIXED3MAX = 314;
+
+// Takes finite value apart: |value| is significand * 2^exponent exactly.
+void binaryparts(double value, std::uint64_t &significand, int &exponent);
+
+// A whole number of up to 1024 bits, in 32-bit limbs, lowest first: the
+// whole part of any double.
+constexpr int WIDELIMBS = 32;
+
+// Sets limbs to |value|, finite and whole, and returns how many of them
+// are in use.
+int widewhole(double value, std::uint32_t *limbs);
+
+// Divides the top limbs by divisor and returns the remainder.
+std::uint32_t widedivide(std::uint32_t *limbs, int top, std::uint32_t divisor);
+
+// Writes the top limbs in decimal, with no zero-fill, and returns the end
+// of the text. The limbs are used up.
+char *widedecimal(char *out, std::uint32_t *limbs, int top);
 
 // Splits finite |value| < 2^63 into its whole part and its fraction in
 // thousandths, rounded as printf rounds the third decimal: the exact binary
@@ -33,8 +53,10 @@ char *decimal(char *out, std::uint64_t n, int width);
 
 // "00" to "99", one after the other.
 inline constexpr char DIGITPAIRS[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "0001020304050607080910111213141516171819"
+    "2021222324252627282930313233343536373839"
+    "4041424344454647484950515253545556575859"
+    "6061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
 // Writes n < 100 as two digits, as "%02u" does, and returns the end.

@@ -1,8 +1,7 @@
-// The line for a count of seconds, against references that share nothing
-// with the program's own method: the stepwise subtraction of whole days,
-// hours and minutes; exact integer arithmetic on the count's significand,
-// formatted by the C library's snprintf; and, for counts whose day number
-// outgrows a double, exact decimal arithmetic on the line itself.
+// The line for a count of seconds, against three references: the stepwise
+// subtraction of whole days, hours and minutes; exact integer arithmetic
+// on the count's significand, formatted by the C library's snprintf; and,
+// for whole counts past 2^53, decimal arithmetic on the line itself.
 #include "breakdown.h"
 #include "reference.h"
 
@@ -11,8 +10,6 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -125,8 +122,6 @@ TEST(Line, MatchesStepwiseBreakdown)
 TEST(Line, MatchesExactIntegerBreakdown)
 {
 	for (double count : generated(200000, 1)) {
-		if (!exactknows(count))
-			continue;
 		ASSERT_EQ(lineof(count), exactline(count)) << "bits of count " << std::hexfloat << count;
 	}
 }

@@ -20,9 +20,15 @@ std::string fixed3of(double value, int width, bool zerofill)
 	return std::string(text, fixed3(text, value, width, zerofill));
 }
 
+// printf's own text; for not-a-number its words, since some C libraries'
+// printf (mingw-w64's) drops its sign.
 std::string printed(double value, int width, bool zerofill)
 {
 	char text[FIXED3MAX + 32];
+	if (std::isnan(value)) {
+		std::snprintf(text, sizeof text, "%*s", width, std::signbit(value) ? "-nan" : "nan");
+		return text;
+	}
 	int length = zerofill ? std::snprintf(text, sizeof text, "%0*.3f", width, value)
 	                      : std::snprintf(text, sizeof text, "%*.3f", width, value);
 	return std::string(text, static_cast<std::size_t>(length));

@@ -1,4 +1,6 @@
-// Arguments read by the fast path, against strtod itself, bit for bit.
+// Arguments read by the program, against the C standard's strtod, bit for
+// bit: the C library's own, corrected in exact arithmetic where it rounds
+// wrongly.
 #include "parse.h"
 #include "reference.h"
 
@@ -15,17 +17,12 @@
 
 namespace {
 
-std::uint64_t bitsof(double value)
-{
-	std::uint64_t bits = 0;
-	std::memcpy(&bits, &value, sizeof bits);
-	return bits;
-}
-
 void expectstrtod(const std::string &text)
 {
-	ASSERT_EQ(bitsof(ARGtoELAPSO(text.c_str())), bitsof(std::strtod(text.c_str(), nullptr)))
-	    << '"' << text << '"';
+	double got = ARGtoELAPSO(text.c_str());
+	double want = exactstrtod(text.c_str());
+	ASSERT_TRUE(samedouble(got, want))
+	    << '"' << text << "\" reads as " << std::hexfloat << got << ", not " << want;
 }
 
 TEST(Argument, ReadsLikeStrtodOnEveryForm)
@@ -46,7 +43,8 @@ TEST(Argument, ReadsLikeStrtodOnEveryForm)
 	    "0.0000000000000000000001", "0.00000000000000000000001", "61.500000000000000000000",
 	    "1.0000000000000000000000", "0000000000000000000000000000061.5", "5.", "-.5",
 	    "4503599627370497.5", "0.000000000000000000000000000000000001",
-	    // 19 digits at most, a whole part below 2^53 and 6 decimals at most.
+	    // Long digit strings, past what the division takes: 17 to 20
+	    // digits, and ties among them.
 	    "9999999999999999999", "10000000000000000000", "18446744073709551615",
 	    "9007199254740993", "9007199254740993.5", "185542587100799.999",
 	    "1125899906842624.125", "1125899906842625.375", "4503599627370495.75",
@@ -99,18 +97,14 @@ TEST(Argument, ReadsLikeStrtodOnGeneratedDecimals)
 		// Just at, above and below the midpoint of two neighbouring
 		// doubles, written out in full: the hardest text to round.
 		double low = std::ldexp(unit(random), exponent(random));
-		auto high = static_cast<long double>(std::nextafter(low, HUGE_VAL));
-		long double mid = (static_cast<long double>(low) + high) / 2;
-		std::snprintf(text, sizeof text, "%.780Le", mid);
-		std::string exact = text;
-		std::size_t e = exact.find('e');
-		std::size_t last = exact.find_last_not_of('0', e - 1);
-		std::string at = exact.substr(0, last + 1) + exact.substr(e);
+		std::string at = midpointtext(low);
+		std::size_t e = at.find('e');
+		std::size_t last = e - 1;
 		expectstrtod(at);
-		expectstrtod(at.substr(0, last + 1) + "1" + exact.substr(e));
+		expectstrtod(at.substr(0, e) + "1" + at.substr(e));
 		std::string below = at;
 		below[last] = static_cast<char>(below[last] - 1);
-		expectstrtod(below.substr(0, last + 1) + "9999" + exact.substr(e));
+		expectstrtod(below.substr(0, e) + "9999" + below.substr(e));
 		if (HasFatalFailure())
 			return;
 	}

@@ -1,15 +1,202 @@
 #include "reference.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
-std::string printfline(double elapsoyear, double day, double hour, double min, double sec)
+namespace {
+
+// A whole number of any size: 32-bit limbs, lowest first, no zero limb on
+// top.
+using big = std::vector<std::uint32_t>;
+
+void trim(big &n)
 {
-	char line[1024];
-	int length = std::snprintf(line, sizeof line, "%20.3f = %03.0f:%02.0f:%02.0f:%06.3f\n",
-	                           elapsoyear, day, hour, min, sec);
-	return std::string(line, static_cast<std::size_t>(length));
+	while (!n.empty() && n.back() == 0)
+		n.pop_back();
+}
+
+big frominteger(std::uint64_t n)
+{
+	big out = {static_cast<std::uint32_t>(n), static_cast<std::uint32_t>(n >> 32)};
+	trim(out);
+	return out;
+}
+
+void muladd(big &n, std::uint32_t mul, std::uint32_t add)
+{
+	std::uint64_t carry = add;
+	for (std::uint32_t &limb : n) {
+		carry += std::uint64_t{limb} * mul;
+		limb = static_cast<std::uint32_t>(carry);
+		carry >>= 32;
+	}
+	if (carry != 0)
+		n.push_back(static_cast<std::uint32_t>(carry));
+}
+
+void shiftleft(big &n, long bits)
+{
+	if (n.empty())
+		return;
+	n.insert(n.begin(), static_cast<std::size_t>(bits / 32), 0);
+	muladd(n, 1u << (bits % 32), 0);
+}
+
+void timesfive(big &n, long times)
+{
+	for (; times >= 13; times -= 13)
+		muladd(n, 1220703125, 0); // 5^13
+	for (; times > 0; times--)
+		muladd(n, 5, 0);
+}
+
+std::uint32_t divide(big &n, std::uint32_t divisor)
+{
+	std::uint64_t rest = 0;
+	for (std::size_t i = n.size(); i-- > 0;) {
+		std::uint64_t part = rest << 32 | n[i];
+		n[i] = static_cast<std::uint32_t>(part / divisor);
+		rest = part % divisor;
+	}
+	trim(n);
+	return static_cast<std::uint32_t>(rest);
+}
+
+std::string todecimal(big n)
+{
+	std::string digits;
+	do {
+		std::uint32_t nine = divide(n, 1000000000);
+		for (int i = 0; i < 9; i++, nine /= 10)
+			digits += static_cast<char>('0' + nine % 10);
+	} while (!n.empty());
+	digits.erase(digits.find_last_not_of('0') + 1);
+	if (digits.empty())
+		digits = "0";
+	return std::string(digits.rbegin(), digits.rend());
+}
+
+int compare(const big &a, const big &b)
+{
+	if (a.size() != b.size())
+		return a.size() < b.size() ? -1 : 1;
+	for (std::size_t i = a.size(); i-- > 0;)
+		if (a[i] != b[i])
+			return a[i] < b[i] ? -1 : 1;
+	return 0;
+}
+
+// A positive finite double as significand * 2^exponent, by frexp.
+void parts(double value, std::uint64_t &significand, long &exponent)
+{
+	int power = 0;
+	double fraction = std::frexp(value, &power);
+	significand = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+	exponent = power - 53;
+}
+
+// An exact number mantissa * 2^twos * 5^fives.
+struct exact {
+	big mantissa;
+	long twos;
+	long fives;
+};
+
+// Compares a with b, both exact numbers.
+int compare(const exact &a, const exact &b)
+{
+	big left = a.mantissa;
+	big right = b.mantissa;
+	long twos = a.twos - b.twos;
+	long fives = a.fives - b.fives;
+	shiftleft(twos >= 0 ? left : right, twos >= 0 ? twos : -twos);
+	timesfive(fives >= 0 ? left : right, fives >= 0 ? fives : -fives);
+	return compare(left, right);
+}
+
+// The midpoint between finite doubles 0 <= low < high, or 2^1024 for an
+// infinite high, exactly.
+exact midpoint(double low, double high)
+{
+	std::uint64_t lowbits = 0, highbits = 1;
+	long lowexp = 0, highexp = 1024;
+	if (low != 0)
+		parts(low, lowbits, lowexp);
+	else
+		lowexp = -1074 - 53;
+	if (!std::isinf(high))
+		parts(high, highbits, highexp);
+	long common = lowexp < highexp ? lowexp : highexp;
+	big sum = frominteger(highbits);
+	shiftleft(sum, highexp - common);
+	big lowpart = frominteger(lowbits);
+	shiftleft(lowpart, lowexp - common);
+	// Add lowpart to sum.
+	std::uint64_t carry = 0;
+	sum.resize(std::max(sum.size(), lowpart.size()) + 1);
+	for (std::size_t i = 0; i < sum.size(); i++) {
+		carry += std::uint64_t{sum[i]} + (i < lowpart.size() ? lowpart[i] : 0);
+		sum[i] = static_cast<std::uint32_t>(carry);
+		carry >>= 32;
+	}
+	trim(sum);
+	return {sum, common - 1, 0};
+}
+
+bool iseven(double value)
+{
+	return (bitsof(value) & 1) == 0;
+}
+
+// Whether number, exact and non-negative, rounds to nearest, ties to even,
+// below (-1), to (0) or above (1) the finite candidate.
+int roundsnear(const exact &number, double candidate)
+{
+	if (candidate > 0) {
+		int low = compare(number, midpoint(std::nextafter(candidate, 0.0), candidate));
+		if (low < 0 || (low == 0 && !iseven(candidate)))
+			return -1;
+	}
+	int high = compare(number, midpoint(candidate, std::nextafter(candidate, HUGE_VAL)));
+	if (high > 0 || (high == 0 && !iseven(candidate)))
+		return 1;
+	return 0;
+}
+
+int digitvalue(char c)
+{
+	if (c >= '0' && c <= '9')
+		return c - '0';
+	if (c >= 'a' && c <= 'f')
+		return c - 'a' + 10;
+	return c - 'A' + 10;
+}
+
+} // namespace
+
+std::string printfline(double elapsoyear, const std::string &day, double hour,
+                       double min, double sec)
+{
+	char total[400];
+	char seconds[400];
+	if (std::isnan(elapsoyear))
+		std::snprintf(total, sizeof total, "%20s", std::signbit(elapsoyear) ? "-nan" : "nan");
+	else
+		std::snprintf(total, sizeof total, "%20.3f", elapsoyear);
+	if (std::isnan(sec))
+		std::snprintf(seconds, sizeof seconds, "%6s", std::signbit(sec) ? "-nan" : "nan");
+	else
+		std::snprintf(seconds, sizeof seconds, "%06.3f", sec);
+	std::string daytext = day.size() < 3 ? std::string(3 - day.size(), '0') + day : day;
+	char fields[16];
+	std::snprintf(fields, sizeof fields, ":%02.0f:%02.0f:", hour, min);
+	return std::string(total) + " = " + daytext + fields + seconds + "\n";
 }
 
 std::string stepwiseline(double elapsoyear)
@@ -30,70 +217,33 @@ std::string stepwiseline(double elapsoyear)
 		elapsoday -= 60;
 		intmin++;
 	}
-	return printfline(elapsoyear, intday, inthour, intmin, elapsoday);
+	return printfline(elapsoyear, std::to_string(intday), inthour, intmin, elapsoday);
 }
 
-namespace {
-
-__extension__ typedef unsigned __int128 wide;
-
-// Decimal digits times mul plus add.
-std::string muladd(const std::string &digits, unsigned mul, unsigned add)
-{
-	std::string out(digits.size() + 12, '0');
-	std::uint64_t carry = add;
-	std::size_t at = out.size();
-	for (std::size_t i = digits.size(); i-- > 0;) {
-		carry += std::uint64_t{mul} * static_cast<unsigned>(digits[i] - '0');
-		out[--at] = static_cast<char>('0' + carry % 10);
-		carry /= 10;
-	}
-	while (at > 0) {
-		out[--at] = static_cast<char>('0' + carry % 10);
-		carry /= 10;
-	}
-	std::size_t first = out.find_first_not_of('0');
-	return first == std::string::npos ? "0" : out.substr(first);
-}
-
-std::string minusone(std::string digits)
-{
-	std::size_t i = digits.size();
-	while (digits[--i] == '0')
-		digits[i] = '9';
-	digits[i]--;
-	std::size_t first = digits.find_first_not_of('0');
-	return first == std::string::npos ? "0" : digits.substr(first);
-}
-
-} // namespace
-
-bool exactknows(double elapsoyear)
-{
-	return !(elapsoyear >= 60) || elapsoyear < std::ldexp(1.0, 69) || std::isinf(elapsoyear);
-}
-
-// A count of 60 seconds or more below 2^69 is significand / 2^scale
-// seconds with scale at most 47, so every unit times 2^scale and every
-// quotient fits 128 bits.
 std::string exactline(double elapsoyear)
 {
 	if (!(elapsoyear >= 60) || std::isinf(elapsoyear))
-		return printfline(elapsoyear, 1, 0, 0, elapsoyear);
-	int exponent = 0;
-	double fraction = std::frexp(elapsoyear, &exponent);
-	auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-	int scale = exponent >= 53 ? 0 : 53 - exponent;
-	wide count = wide{significand} << (exponent >= 53 ? exponent - 53 : 0);
-	wide day = count / (wide{86400} << scale);
-	count %= wide{86400} << scale;
-	wide hour = count / (wide{3600} << scale);
-	count %= wide{3600} << scale;
-	wide min = count / (wide{60} << scale);
-	count %= wide{60} << scale;
-	double sec = std::ldexp(static_cast<double>(static_cast<std::uint64_t>(count)), -scale);
-	return printfline(elapsoyear, static_cast<double>(day + 1), static_cast<double>(hour),
-	                  static_cast<double>(min), sec);
+		return printfline(elapsoyear, "1", 0, 0, elapsoyear);
+	// elapsoyear is significand * 2^exponent: whole seconds and, below
+	// 2^53, a fraction of at most 47 bits, which any sum with fewer than
+	// 60 whole seconds keeps exactly.
+	std::uint64_t significand = 0;
+	long exponent = 0;
+	parts(elapsoyear, significand, exponent);
+	big whole;
+	double fraction = 0;
+	if (exponent >= 0) {
+		whole = frominteger(significand);
+		shiftleft(whole, exponent);
+	} else {
+		whole = frominteger(significand >> -exponent);
+		std::uint64_t rest = significand & ((std::uint64_t{1} << -exponent) - 1);
+		fraction = std::ldexp(static_cast<double>(rest), static_cast<int>(exponent));
+	}
+	std::uint32_t elapsoday = divide(whole, 86400);
+	muladd(whole, 1, 1);
+	return printfline(elapsoyear, todecimal(whole), elapsoday / 3600, elapsoday % 3600 / 60,
+	                  elapsoday % 60 + fraction);
 }
 
 std::string wholemismatch(double elapsoyear, const std::string &line)
@@ -118,10 +268,126 @@ std::string wholemismatch(double elapsoyear, const std::string &line)
 		return "fields out of range";
 	if (day.empty() || day.find_first_not_of("0123456789") != std::string::npos || day[0] == '0')
 		return "day is not a decimal number past 999";
-	std::string back = muladd(minusone(day), 86400, hour * 3600 + min * 60 + sec);
-	if (back != exactdigits)
-		return "(day - 1) * 86400 + seconds gives " + back;
+	big back;
+	for (char digit : day)
+		muladd(back, 10, static_cast<std::uint32_t>(digit - '0'));
+	// (day - 1) * 86400 + seconds = day * 86400 - (86400 - seconds)
+	big seconds = frominteger(86400 - (hour * 3600 + min * 60 + sec));
+	muladd(back, 86400, 0);
+	std::string backdigits = todecimal(back);
+	std::string minus = todecimal(seconds);
+	// Subtract in decimal.
+	int borrow = 0;
+	for (std::size_t i = 0; i < backdigits.size(); i++) {
+		std::size_t at = backdigits.size() - 1 - i;
+		int digit = backdigits[at] - '0' - borrow - (i < minus.size() ? minus[minus.size() - 1 - i] - '0' : 0);
+		borrow = digit < 0;
+		backdigits[at] = static_cast<char>('0' + (digit + 10) % 10);
+	}
+	backdigits.erase(0, backdigits.find_first_not_of('0'));
+	if (backdigits != exactdigits)
+		return "(day - 1) * 86400 + seconds gives " + backdigits;
 	return "";
+}
+
+double exactstrtod(const char *text)
+{
+	char *end = nullptr;
+	double guess = std::strtod(text, &end);
+	if (std::isnan(guess) || end == text)
+		return guess;
+	const char *next = text;
+	while (std::isspace(static_cast<unsigned char>(*next)))
+		next++;
+	bool negative = *next == '-';
+	if (*next == '-' || *next == '+')
+		next++;
+	if (*next == 'i' || *next == 'I')
+		return guess;
+	bool hex = next[0] == '0' && (next[1] == 'x' || next[1] == 'X') && next + 1 < end;
+	if (hex)
+		next += 2;
+
+	// The text, from next to end, is digits * base^power.
+	exact number = {{}, 0, 0};
+	long power = 0;
+	long leading = 0;
+	std::uint32_t chunk = 0;
+	std::uint32_t scale = 1;
+	bool point = false;
+	for (; next < end && *next != 'e' && *next != 'E' && *next != 'p' && *next != 'P'; next++) {
+		if (*next == '.') {
+			point = true;
+			continue;
+		}
+		// Digits go in nine (hexadecimal: seven) at a time.
+		chunk = chunk * (hex ? 16 : 10) + static_cast<std::uint32_t>(digitvalue(*next));
+		scale *= hex ? 16 : 10;
+		if (scale >= (hex ? 1u << 28 : 1000000000u)) {
+			muladd(number.mantissa, scale, chunk);
+			chunk = 0;
+			scale = 1;
+		}
+		if (point)
+			power -= hex ? 4 : 1;
+		if (!number.mantissa.empty() || chunk != 0)
+			leading += hex ? 4 : 1;
+	}
+	muladd(number.mantissa, scale, chunk);
+	trim(number.mantissa);
+	if (next < end) {
+		long exponent = std::strtol(next + 1, nullptr, 10);
+		if (exponent > 100000 || exponent < -100000)
+			exponent = exponent > 0 ? 100000 : -100000;
+		power += exponent;
+	}
+	double magnitude = std::fabs(guess);
+	// Far beyond the range of a double no arithmetic is needed.
+	if (number.mantissa.empty() || leading + power < (hex ? -1200 : -400))
+		magnitude = 0;
+	else if (leading + power > (hex ? 1200 : 400))
+		magnitude = HUGE_VAL;
+	else {
+		number.twos = power;
+		number.fives = hex ? 0 : power;
+		if (std::isinf(magnitude))
+			magnitude = DBL_MAX;
+		for (int way = roundsnear(number, magnitude); way != 0; way = roundsnear(number, magnitude)) {
+			if (way > 0 && magnitude == DBL_MAX) {
+				magnitude = HUGE_VAL;
+				break;
+			}
+			magnitude = std::nextafter(magnitude, way > 0 ? HUGE_VAL : 0.0);
+		}
+	}
+	return negative ? -magnitude : magnitude;
+}
+
+std::string midpointtext(double low)
+{
+	exact mid = midpoint(low, std::nextafter(low, HUGE_VAL));
+	big digits = mid.mantissa;
+	long point = 0;
+	if (mid.twos >= 0) {
+		shiftleft(digits, mid.twos);
+	} else {
+		timesfive(digits, -mid.twos);
+		point = -mid.twos;
+	}
+	std::string text = todecimal(digits);
+	// text * 10^-point, as d.ddd * 10^exponent.
+	long exponent = static_cast<long>(text.size()) - 1 - point;
+	text.erase(text.find_last_not_of('0') + 1);
+	if (text.size() > 1)
+		text.insert(1, ".");
+	return text + "e" + std::to_string(exponent);
+}
+
+bool samedouble(double a, double b)
+{
+	if (std::isnan(a) || std::isnan(b))
+		return std::isnan(a) && std::isnan(b) && std::signbit(a) == std::signbit(b);
+	return bitsof(a) == bitsof(b);
 }
 
 double frombits(std::uint64_t bits)
@@ -129,4 +395,11 @@ double frombits(std::uint64_t bits)
 	double value = 0;
 	std::memcpy(&value, &bits, sizeof value);
 	return value;
+}
+
+std::uint64_t bitsof(double value)
+{
+	std::uint64_t bits = 0;
+	std::memcpy(&bits, &value, sizeof bits);
+	return bits;
 }

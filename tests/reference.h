@@ -1,25 +1,26 @@
-// Slow, obvious references for the line of a count, shared by the unit
-// tests and the fuzzer. None of them uses the program's own method.
+// Slow, obvious references for the line of a count and the reading of an
+// argument, shared by the unit tests and the fuzzer. They take a double
+// apart with frexp and compute with a plain arbitrary-size integer, where
+// the program reads the bits and keeps to fixed sizes, and they leave the
+// text to snprintf; like the program they are exact.
 #ifndef ELAPSO_REFERENCE_H
 #define ELAPSO_REFERENCE_H
 
 #include <cstdint>
 #include <string>
 
-// The line as the C library's snprintf writes it from these fields.
-std::string printfline(double elapsoyear, double day, double hour, double min, double sec);
+// The line as the C library's snprintf writes it from these fields, with
+// the day number given as decimal digits. Not-a-number is written here, as
+// "nan" or "-nan": some C libraries' printf (mingw-w64's) drops its sign.
+std::string printfline(double elapsoyear, const std::string &day, double hour,
+                       double min, double sec);
 
 // The breakdown one day, hour and minute at a time, with 32-bit counters:
 // for counts small enough to step.
 std::string stepwiseline(double elapsoyear);
 
-// Whether exactline knows the line: for every count below 2^69 (fewer than
-// 2^53 whole days, so the day number is a double) and every count that
-// holds no whole unit.
-bool exactknows(double elapsoyear);
-
-// The breakdown in 128-bit integers on the count's significand, written by
-// snprintf.
+// The breakdown of any count in exact integer arithmetic on its
+// significand, written by printfline.
 std::string exactline(double elapsoyear);
 
 // For a whole count past 2^53, checks the line with decimal arithmetic: the
@@ -28,6 +29,20 @@ std::string exactline(double elapsoyear);
 // the count digit for digit. Returns what is wrong, or "" if nothing is.
 std::string wholemismatch(double elapsoyear, const std::string &line);
 
+// The double that the C standard's strtod gives for text: the C library's
+// strtod, corrected in exact arithmetic where its rounding is wrong (as
+// mingw-w64's is for some decimal midpoints between subnormals).
+double exactstrtod(const char *text);
+
+// The midpoint between positive finite low and the next double up, in
+// exact decimal: "d.ddd...e-ddd", no trailing zeros.
+std::string midpointtext(double low);
+
+// Whether a and b are the same double: the same bits, or both not a number
+// with the same sign (a payload is the C library's own business).
+bool samedouble(double a, double b);
+
 double frombits(std::uint64_t bits);
+std::uint64_t bitsof(double value);
 
 #endif
