@@ -4,12 +4,17 @@
 #include <cstdio>
 #include <cstring>
 
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
+
 #include "breakdown.h"
 #include "parse.h"
 
 namespace {
 
-int writeerror(int err);
+int writeerror();
 int finish();
 
 } // namespace
@@ -17,17 +22,19 @@ int finish();
 int main(int argc, char *argv[])
 {
 	// Whole blocks of lines go out at a time, and memory stays the same
-	// however many counts there are.
+	// however many counts there are. setvbuf can only fail before the
+	// first write, and then the stream keeps its own smaller buffer, which
+	// is slower but no less right.
 	static char buffer[1 << 16];
-	// Should the stream refuse it, it keeps a buffer of its own.
 	(void)std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
 
 	if (argc < 2) {
+		// "useage" is the program's own spelling, kept as users know it.
 		if (std::fputs("elapso (total seconds) useage:\n"
 		               "------------------------------\n"
 		               "ttttttttt.ttt --> jjj:hh:mm:ss.sss\n",
 		               stdout) == EOF)
-			return writeerror(errno);
+			return writeerror();
 		return finish();
 	}
 
@@ -37,16 +44,26 @@ int main(int argc, char *argv[])
 		// The first failed write ends the run: errno still tells its reason,
 		// and every line after it would fail the same way.
 		if (std::ferror(stdout))
-			return writeerror(errno);
+			return writeerror();
 	}
 	return finish();
 }
 
 namespace {
 
-int writeerror(int err)
+// Reports the failed write that errno tells of, and gives the exit status.
+int writeerror()
 {
-	// Nothing is left to tell of a failure to write this.
+	int err = errno;
+#ifdef _WIN32
+	// The Windows C runtime says "Invalid argument" when the reader of a
+	// pipe has gone; Windows itself says which it was.
+	DWORD why = GetLastError();
+	if (err == EINVAL && (why == ERROR_NO_DATA || why == ERROR_BROKEN_PIPE ||
+	                      why == ERROR_PIPE_NOT_CONNECTED))
+		err = EPIPE;
+#endif
+	// Should standard error fail too, nothing is left to report it on.
 	(void)std::fprintf(stderr, "elapso: write error: %s\n", std::strerror(err));
 	return 1;
 }
@@ -56,9 +73,9 @@ int writeerror(int err)
 int finish()
 {
 	if (std::fflush(stdout) != 0)
-		return writeerror(errno);
+		return writeerror();
 	if (std::fclose(stdout) != 0)
-		return writeerror(errno);
+		return writeerror();
 	return 0;
 }
 

@@ -157,7 +157,7 @@ bool splitthousandths(double value, std::uint64_t &whole, unsigned &milli)
 
 char *fixed3(char *out, double value, int width, bool zerofill)
 {
-	char text[FIXED3MAX];
+	char text[FIXED3MAX] = {};
 	char *start = text;
 	char *end = text;
 	std::uint64_t whole = 0;

@@ -1,11 +1,31 @@
 #!/bin/sh
 # The program as a user meets it: each case runs elapso and compares its
 # standard output, standard error and exit status with what is written here.
-# usage: cli.sh path/to/elapso
+# usage: cli.sh path/to/elapso [emulator [argument ...]]
+# A cross-built program runs under the emulator that follows it; a Windows
+# one (elapso.exe) ends its lines with CR LF, as a console's text mode does.
 elapso=$1
+shift
+emulator=$*
+case $elapso in
+*.exe) crlf=yes ;;
+*) crlf=no ;;
+esac
 tmp=$(mktemp -d) || exit 1
 trap 'rm -rf "$tmp"' EXIT
 failures=0
+# Variables for the program's environment, as env takes them, if any.
+environment=
+
+# run ARG...: runs the program.
+run() {
+	env $environment $emulator "$elapso" "$@"
+}
+
+# lines FILE: FILE's lines as the target ends them.
+lines() {
+	if [ "$crlf" = yes ]; then sed 's/$/\r/' "$1"; else cat "$1"; fi
+}
 
 # expect NAME STATUS ERROR ARG...: runs elapso ARG... and wants the text on
 # standard input as its output, ERROR as its standard error (empty for none)
@@ -13,10 +33,17 @@ failures=0
 expect() {
 	name=$1 status=$2 error=$3
 	shift 3
-	cat >"$tmp/want"
-	if [ -n "$error" ]; then printf '%s\n' "$error" >"$tmp/wanterr"; else : >"$tmp/wanterr"; fi
-	"$elapso" "$@" >"$tmp/out" 2>"$tmp/err"
+	cat >"$tmp/text"
+	lines "$tmp/text" >"$tmp/want"
+	wanterror "$error"
+	run "$@" >"$tmp/out" 2>"$tmp/err"
 	check "$name" $? "$status"
+}
+
+# wanterror ERROR: the standard error wanted: ERROR as a line, or nothing.
+wanterror() {
+	if [ -n "$1" ]; then printf '%s\n' "$1" >"$tmp/text"; else : >"$tmp/text"; fi
+	lines "$tmp/text" >"$tmp/wanterr"
 }
 
 # check NAME GOT WANT: compares a run's results already in $tmp.
@@ -41,6 +68,14 @@ expect usage 0 '' <<'END'
 elapso (total seconds) useage:
 ------------------------------
 ttttttttt.ttt --> jjj:hh:mm:ss.sss
+END
+
+# There are no options: what looks like one is text that is no number.
+expect 'no options' 0 '' -h --help --version -- <<'END'
+               0.000 = 001:00:00:00.000
+               0.000 = 001:00:00:00.000
+               0.000 = 001:00:00:00.000
+               0.000 = 001:00:00:00.000
 END
 
 expect 'lines in the order of the arguments' 0 '' 61.5 0 86400 90061.5 <<'END'
@@ -88,10 +123,12 @@ END
 # A locale with a decimal comma changes nothing: the program stays in the
 # C locale, so "1,5" is 1 and "1.5" is 1.5 with a decimal point.
 if localedef -i de_DE -f UTF-8 "$tmp/de_DE.UTF-8" 2>/dev/null; then
-	LOCPATH=$tmp LC_ALL=de_DE.UTF-8 expect 'decimal point in a decimal-comma locale' 0 '' 1,5 1.5 <<'END'
+	environment="LOCPATH=$tmp LC_ALL=de_DE.UTF-8"
+	expect 'decimal point in a decimal-comma locale' 0 '' 1,5 1.5 <<'END'
                1.000 = 001:00:00:01.000
                1.500 = 001:00:00:01.500
 END
+	environment=
 else
 	echo "FAIL decimal point in a decimal-comma locale: localedef could not make de_DE.UTF-8 (Debian: locales)"
 	failures=$((failures + 1))
@@ -104,10 +141,19 @@ failwrite() {
 	shift 3
 	: >"$tmp/want"
 	: >"$tmp/out"
-	printf '%s\n' "$error" >"$tmp/wanterr"
+	wanterror "$error"
 	case $redirect in
-	full) "$elapso" "$@" >/dev/full 2>"$tmp/err" ;;
-	closed) "$elapso" "$@" >&- 2>"$tmp/err" ;;
+	full) run "$@" >/dev/full 2>"$tmp/err" ;;
+	closed) run "$@" >&- 2>"$tmp/err" ;;
+	pipe)
+		# The reader takes one line and goes; with SIGPIPE ignored, the
+		# program's next write fails with EPIPE.
+		(
+			trap '' PIPE
+			{ run "$@" 2>"$tmp/err"; echo $? >"$tmp/status"; } | head -n 1 >/dev/null
+		)
+		(exit "$(cat "$tmp/status")")
+		;;
 	esac
 	check "$name" $? 1
 }
@@ -119,16 +165,20 @@ failwrite 'lines to a full disk' "$full" full 1 2 3
 failwrite 'usage to a closed output' "$closed" closed
 failwrite 'lines to a closed output' "$closed" closed 61.5
 
-# Far more lines than one buffer holds: the write fails before the end.
-set -- $(seq 1 20000)
+# Far more lines than one buffer, or a pipe, holds: the write fails before
+# the end. A Windows command line holds 32,767 characters, a few thousand
+# counts; Linux takes far more.
+if [ "$crlf" = yes ]; then many=4000; else many=20000; fi
+set -- $(awk -v n=$many 'BEGIN { for (i = 1; i <= n; i++) print i }')
 failwrite 'many lines to a full disk' "$full" full "$@"
+failwrite 'many lines to a reader that leaves' 'elapso: write error: Broken pipe' pipe "$@"
 
 # ...and all of them arrive, in order, when the write succeeds.
-"$elapso" "$@" >"$tmp/many" 2>"$tmp/err"
+run "$@" >"$tmp/many" 2>"$tmp/err"
 status=$?
-awk -v status=$status '
+tr -d '\r' <"$tmp/many" | awk -v status=$status -v n=$many '
 	{ if ($1 != NR ".000") bad = 1 }
-	END { exit !(status == 0 && NR == 20000 && !bad) }' "$tmp/many" && [ ! -s "$tmp/err" ]
+	END { exit !(status == 0 && NR == n && !bad) }' && [ ! -s "$tmp/err" ]
 if [ $? -eq 0 ]; then echo "ok   many lines in order"; else echo "FAIL many lines in order"; failures=$((failures + 1)); fi
 
 echo "$failures failed"

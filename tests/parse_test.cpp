@@ -30,7 +30,8 @@ TEST(Argument, ReadsLikeStrtodOnEveryForm)
 	const char *texts[] = {
 	    "", "0", "-0", "00000", "0.", ".0", ".", "-", "-.", "+", "..5", "1..5", "1.5.5",
 	    "61.5", "-5", "+7", " 12", "\t5", "\n-3", "2e2", "2E+2", "1e", "1e+", "5e-", "1e-3x",
-	    "12abc", "1,5", "0x10", "0X1P3", "0x1p-1074", "-0x.8", "0x", "inf", "-INF", "Infinity",
+	    "12abc", "1,5", "0x10", "0X1P3", "0x1p-1074", "-0x.8", "0x", "0x12ep4", "0X1.Ep1", "0xe",
+	    "0x-1", "0xinf", "+-5", "-+5", "inf", "-INF", "Infinity",
 	    "infx", "nan", "-nan", "NaN(123)", "nan(", "1e400", "-1e400", "1e-400", "-1e-400",
 	    "4.9e-324", "2.4703282292062327e-324", "2.4703282292062328e-324",
 	    "1.7976931348623157e308", "1.7976931348623158e308", "1.797693134862315808e308",
@@ -86,10 +87,10 @@ TEST(Argument, ReadsLikeStrtodOnGeneratedDecimals)
 		expectstrtod(text);
 
 		// Random digits with a point and an exponent anywhere.
-		std::string digits(1 + random() % 40, '0');
+		std::string digits(static_cast<std::size_t>(1 + random() % 40), '0');
 		for (char &digit : digits)
 			digit = static_cast<char>('0' + random() % 10);
-		digits.insert(random() % (digits.size() + 1), ".");
+		digits.insert(static_cast<std::size_t>(random() % (digits.size() + 1)), ".");
 		if (random() % 2)
 			digits += "e" + std::to_string(static_cast<int>(random() % 700) - 350);
 		expectstrtod(random() % 2 ? digits : "-" + digits);

@@ -169,6 +169,39 @@ int roundsnear(const exact &number, double candidate)
 	return 0;
 }
 
+// The double nearest to number, exact and non-negative, ties to even,
+// starting from guess. A C library's strtod is seldom off, and then by an
+// ulp or two, so the neighbours are tried first; but mingw-w64's can be off
+// by far more, and then the bits of the doubles, which rise with their
+// values, are searched.
+double nearest(const exact &number, double guess)
+{
+	double candidate = std::isinf(guess) ? DBL_MAX : guess;
+	for (int step = 0; step < 4; step++) {
+		int way = roundsnear(number, candidate);
+		if (way == 0)
+			return candidate;
+		if (way > 0 && candidate == DBL_MAX)
+			return HUGE_VAL;
+		candidate = std::nextafter(candidate, way > 0 ? HUGE_VAL : 0.0);
+	}
+	if (roundsnear(number, DBL_MAX) > 0)
+		return HUGE_VAL;
+	std::uint64_t low = 0;
+	std::uint64_t high = bitsof(DBL_MAX);
+	while (low < high) {
+		std::uint64_t middle = low + (high - low) / 2;
+		int way = roundsnear(number, frombits(middle));
+		if (way == 0)
+			return frombits(middle);
+		if (way > 0)
+			low = middle + 1;
+		else
+			high = middle - 1;
+	}
+	return frombits(low);
+}
+
 int digitvalue(char c)
 {
 	if (c >= '0' && c <= '9')
@@ -294,7 +327,10 @@ double exactstrtod(const char *text)
 {
 	char *end = nullptr;
 	double guess = std::strtod(text, &end);
-	if (std::isnan(guess) || end == text)
+	// No number gives 0, which some C libraries (mingw-w64's) sign.
+	if (end == text)
+		return 0;
+	if (std::isnan(guess))
 		return guess;
 	const char *next = text;
 	while (std::isspace(static_cast<unsigned char>(*next)))
@@ -315,7 +351,8 @@ double exactstrtod(const char *text)
 	std::uint32_t chunk = 0;
 	std::uint32_t scale = 1;
 	bool point = false;
-	for (; next < end && *next != 'e' && *next != 'E' && *next != 'p' && *next != 'P'; next++) {
+	const char *marks = hex ? "pP" : "eE";
+	for (; next < end && *next != marks[0] && *next != marks[1]; next++) {
 		if (*next == '.') {
 			point = true;
 			continue;
@@ -350,15 +387,7 @@ double exactstrtod(const char *text)
 	else {
 		number.twos = power;
 		number.fives = hex ? 0 : power;
-		if (std::isinf(magnitude))
-			magnitude = DBL_MAX;
-		for (int way = roundsnear(number, magnitude); way != 0; way = roundsnear(number, magnitude)) {
-			if (way > 0 && magnitude == DBL_MAX) {
-				magnitude = HUGE_VAL;
-				break;
-			}
-			magnitude = std::nextafter(magnitude, way > 0 ? HUGE_VAL : 0.0);
-		}
+		magnitude = nearest(number, magnitude);
 	}
 	return negative ? -magnitude : magnitude;
 }
