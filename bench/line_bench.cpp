@@ -6,6 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <charconv>
+#include <cstdint>
+
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -102,6 +105,52 @@ void reader(benchmark::State &state, const std::vector<std::string> &args)
 		benchmark::DoNotOptimize(ARGtoELAPSO(args[i++ & mask].c_str()));
 }
 
+// What main does with one argument, into a line instead of the block.
+void textline(benchmark::State &state, const std::vector<std::string> &args)
+{
+	char line[ELAPSOLINEMAX];
+	std::size_t i = 0;
+	for (auto _ : state) {
+		const char *arg = args[i++ & mask].c_str();
+		std::uint64_t whole = 0;
+		unsigned milli = 0;
+		double value = 0;
+		std::size_t length = ARGtoWHOLEMILLI(arg, whole, milli, value)
+		                         ? WHOLEMILLItoLINE(whole, milli, line)
+		                         : ELAPSOtoLINE(value, line);
+		benchmark::DoNotOptimize(length);
+		benchmark::ClobberMemory();
+	}
+}
+
+// The same the obvious way: strtod, then snprintf with the line's format.
+void printftextline(benchmark::State &state, const std::vector<std::string> &args)
+{
+	char line[ELAPSOLINEMAX];
+	std::size_t i = 0;
+	for (auto _ : state) {
+		double elapsoyear = std::strtod(args[i++ & mask].c_str(), nullptr);
+		double day = 0, hour = 0, min = 0, sec = 0;
+		printffields(elapsoyear, day, hour, min, sec);
+		benchmark::DoNotOptimize(std::snprintf(line, sizeof line, "%20.3f = %03.0f:%02.0f:%02.0f:%06.3f\n",
+		                                       elapsoyear, day, hour, min, sec));
+		benchmark::ClobberMemory();
+	}
+}
+
+// from_chars alone, for the plain decimal texts that the program reads in
+// integer arithmetic.
+void fromcharsreader(benchmark::State &state, const std::vector<std::string> &args)
+{
+	std::size_t i = 0;
+	for (auto _ : state) {
+		const std::string &arg = args[i++ & mask];
+		double value = 0;
+		std::from_chars(arg.data(), arg.data() + arg.size(), value);
+		benchmark::DoNotOptimize(value);
+	}
+}
+
 void strtodreader(benchmark::State &state, const std::vector<std::string> &args)
 {
 	std::size_t i = 0;
@@ -122,9 +171,15 @@ BENCHMARK_CAPTURE(linewriter, large, largecounts);
 BENCHMARK_CAPTURE(printfline, large, largecounts);
 BENCHMARK_CAPTURE(linewriter, awkward, awkwardcounts);
 BENCHMARK_CAPTURE(printfline, awkward, awkwardcounts);
+BENCHMARK_CAPTURE(textline, typical, typicaltexts);
+BENCHMARK_CAPTURE(printftextline, typical, typicaltexts);
+BENCHMARK_CAPTURE(textline, large, largetexts);
+BENCHMARK_CAPTURE(printftextline, large, largetexts);
 BENCHMARK_CAPTURE(reader, typical, typicaltexts);
+BENCHMARK_CAPTURE(fromcharsreader, typical, typicaltexts);
 BENCHMARK_CAPTURE(strtodreader, typical, typicaltexts);
 BENCHMARK_CAPTURE(reader, large, largetexts);
+BENCHMARK_CAPTURE(fromcharsreader, large, largetexts);
 BENCHMARK_CAPTURE(strtodreader, large, largetexts);
 BENCHMARK_CAPTURE(reader, awkward, awkwardtexts);
 BENCHMARK_CAPTURE(strtodreader, awkward, awkwardtexts);

@@ -51,6 +51,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 	}
 	checkline(value);
 
+	// Where the text's own seconds and thousandths stand in for the
+	// double, they must give the double's line.
+	std::uint64_t whole = 0;
+	unsigned milli = 0;
+	double other = 0;
+	if (ARGtoWHOLEMILLI(arg.c_str(), whole, milli, other)) {
+		char line[ELAPSOLINEMAX];
+		std::string got(line, WHOLEMILLItoLINE(whole, milli, line));
+		std::string wantline = exactline(value);
+		if (got != wantline)
+			fail("plain text's line differs", value, got, wantline);
+	} else if (!samedouble(other, value)) {
+		std::fprintf(stderr, "\"%s\" reads as %a beside the line, %a alone\n", arg.c_str(), other, value);
+		std::abort();
+	}
+
 	if (size >= sizeof(std::uint64_t)) {
 		std::uint64_t bits = 0;
 		std::memcpy(&bits, data, sizeof bits);

@@ -1,9 +1,9 @@
 #include "breakdown.h"
 #include "format.h"
+#include "output.h"
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -34,6 +34,38 @@ char *text(char *out, const char *literal, std::size_t length)
 	return out + length;
 }
 
+// Writes ":hh:mm:ss.sss\n" for elapsoday seconds into the day, with the
+// thousandths and the carry of a fraction that rounded up to a second.
+char *timeofday(char *out, unsigned elapsoday, unsigned milli, unsigned carry)
+{
+	unsigned inthour = elapsoday / SECPERHOUR;
+	unsigned intmin = elapsoday % SECPERHOUR / SECPERMIN;
+	unsigned intsec = elapsoday % SECPERMIN + carry;
+	out[0] = ':';
+	twodigits(out + 1, inthour);
+	out[3] = ':';
+	twodigits(out + 4, intmin);
+	out[6] = ':';
+	twodigits(out + 7, intsec);
+	out[9] = '.';
+	threedigits(out + 10, milli);
+	out[13] = '\n';
+	return out + 14;
+}
+
+// Writes the line of a count of elapsowhole + milli / 1000 seconds, below
+// 2^63, with carry 1 where its fraction rounded up to a whole second.
+char *partsline(char *line, std::uint64_t elapsowhole, unsigned milli, unsigned carry)
+{
+	char *next = total3(line, elapsowhole + carry, milli);
+	next = text(next, " = ", 3);
+	std::uint64_t intday = elapsowhole / SECPERDAY + 1;
+	next = intday < 1000 ? threedigits(next, static_cast<unsigned>(intday))
+	                     : decimal(next, intday, 3);
+	auto elapsoday = static_cast<unsigned>(elapsowhole % SECPERDAY);
+	return timeofday(next, elapsoday, milli, carry);
+}
+
 } // namespace
 
 std::size_t ELAPSOtoLINE(double elapsoyear, char *line)
@@ -56,44 +88,32 @@ std::size_t ELAPSOtoLINE(double elapsoyear, char *line)
 	// count just short of a minute shows as 60.000 seconds.
 	std::uint64_t elapsowhole = 0;
 	unsigned milli = 0;
-	unsigned carry = 0;
-	unsigned elapsoday = 0;
-	char *next = line;
-	if (splitthousandths(elapsoyear, elapsowhole, milli)) {
-		carry = milli / 1000;
-		milli %= 1000;
-		next = spaced3(next, elapsowhole + carry, milli, 20);
-		std::uint64_t intday = elapsowhole / SECPERDAY + 1;
-		elapsoday = static_cast<unsigned>(elapsowhole % SECPERDAY);
-		next = text(next, " = ", 3);
-		next = decimal(next, intday, 3);
-	} else {
-		// From 2^63 up every count is whole.
-		next = fixed3(next, elapsoyear, 20, false);
-		next = text(next, " = ", 3);
-		next = widedays(elapsoyear, next, elapsoday);
-	}
-	unsigned inthour = elapsoday / SECPERHOUR;
-	unsigned intmin = elapsoday % SECPERHOUR / SECPERMIN;
-	unsigned intsec = elapsoday % SECPERMIN + carry;
+	if (splitthousandths(elapsoyear, elapsowhole, milli))
+		return static_cast<std::size_t>(
+		    partsline(line, elapsowhole, milli % 1000, milli / 1000) - line);
 
-	*next++ = ':';
-	next = twodigits(next, inthour);
-	*next++ = ':';
-	next = twodigits(next, intmin);
-	*next++ = ':';
-	next = twodigits(next, intsec);
-	*next++ = '.';
-	next = threedigits(next, milli);
-	*next++ = '\n';
-	return static_cast<std::size_t>(next - line);
+	// From 2^63 up every count is whole.
+	unsigned elapsoday = 0;
+	char *next = fixed3(line, elapsoyear, 20, false);
+	next = text(next, " = ", 3);
+	next = widedays(elapsoyear, next, elapsoday);
+	return static_cast<std::size_t>(timeofday(next, elapsoday, 0, 0) - line);
+}
+
+std::size_t WHOLEMILLItoLINE(std::uint64_t elapsowhole, unsigned milli, char *line)
+{
+	return static_cast<std::size_t>(partsline(line, elapsowhole, milli, 0) - line);
 }
 
 void ELAPSOtoJDHMSMSEC(double elapsoyear)
 {
-	char line[ELAPSOLINEMAX];
-	std::size_t length = ELAPSOtoLINE(elapsoyear, line);
-	// A failed write stays in the stream's error flag, which main reads
-	// after every line.
-	(void)std::fwrite(line, 1, length, stdout);
+	char *line = OUTPUTroom();
+	// A failed write is kept for main, which asks after every line.
+	(void)OUTPUTtake(line + ELAPSOtoLINE(elapsoyear, line));
+}
+
+void WHOLEMILLItoJDHMSMSEC(std::uint64_t elapsowhole, unsigned milli)
+{
+	char *line = OUTPUTroom();
+	(void)OUTPUTtake(partsline(line, elapsowhole, milli, 0));
 }

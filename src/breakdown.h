@@ -4,6 +4,7 @@
 #define ELAPSO_BREAKDOWN_H
 
 #include <cstddef>
+#include <cstdint>
 
 // Room for the longest line, its newline and a NUL. The longest is the
 // negative largest double's: 314 characters in the total and 314 in the
@@ -17,7 +18,12 @@ constexpr std::size_t ELAPSOLINEMAX = 1024;
 // with the count, its day counted from 1, its hours, minutes and seconds.
 std::size_t ELAPSOtoLINE(double elapsoyear, char *line);
 
-// Writes that line to standard output.
+// The same for a count of elapsowhole + milli / 1000 seconds, elapsowhole
+// below 2^63 and milli below 1000: a count whose thousandths are exact.
+std::size_t WHOLEMILLItoLINE(std::uint64_t elapsowhole, unsigned milli, char *line);
+
+// Write those lines to standard output, a block at a time (output.h).
 void ELAPSOtoJDHMSMSEC(double elapsoyear);
+void WHOLEMILLItoJDHMSMSEC(std::uint64_t elapsowhole, unsigned milli);
 
 #endif

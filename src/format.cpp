@@ -41,12 +41,41 @@ char *pad(char *out, int length, int width, char fill)
 	return out + (width - length);
 }
 
+// The number of decimal digits of n, from its bit length: 1233 / 4096 is
+// just above log10(2), so the estimate is right or one too many.
 int digitcount(std::uint64_t n)
 {
-	int count = 1;
-	for (; n >= 100; n /= 100)
-		count += 2;
-	return n >= 10 ? count + 1 : count;
+	constexpr std::uint64_t POWERS[] = {
+	    1,
+	    10,
+	    100,
+	    1000,
+	    10000,
+	    100000,
+	    1000000,
+	    10000000,
+	    100000000,
+	    1000000000,
+	    10000000000,
+	    100000000000,
+	    1000000000000,
+	    10000000000000,
+	    100000000000000,
+	    1000000000000000,
+	    10000000000000000,
+	    100000000000000000,
+	    1000000000000000000,
+	    10000000000000000000u,
+	};
+#if defined(__GNUC__)
+	int bits = 64 - __builtin_clzll(n | 1);
+#else
+	int bits = 1;
+	while (bits < 64 && (n >> bits) != 0)
+		bits++;
+#endif
+	int estimate = (bits * 1233 >> 12) + 1;
+	return estimate > 1 && n < POWERS[estimate - 1] ? estimate - 1 : estimate;
 }
 
 } // namespace
@@ -199,10 +228,16 @@ char *fixed3(char *out, double value, int width, bool zerofill)
 	return out + (end - start);
 }
 
-char *spaced3(char *out, std::uint64_t whole, unsigned milli, int width)
+char *total3(char *out, std::uint64_t whole, unsigned milli)
 {
-	int length = digitcount(whole) + 4;
-	char *end = pad(out, length, width, ' ') + length;
+	// Below 10^16 the text fits the 20 columns: blanks first, then the
+	// digits from the right.
+	char *end = out + 20;
+	if (whole >= 10000000000000000) {
+		end = out + digitcount(whole) + 4;
+	} else {
+		std::memcpy(out, "                    ", 20);
+	}
 	threedigits(end - 3, milli);
 	end[-4] = '.';
 	backwards(end - 4, whole);

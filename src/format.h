@@ -43,9 +43,9 @@ bool splitthousandths(double value, std::uint64_t &whole, unsigned &milli);
 // end of the text.
 char *fixed3(char *out, double value, int width, bool zerofill);
 
-// Writes whole + milli / 1000 (milli below 1000) as "%*.3f" writes a
+// Writes whole + milli / 1000 (milli below 1000) as "%20.3f" writes a
 // value that rounds to it. Returns the end of the text.
-char *spaced3(char *out, std::uint64_t whole, unsigned milli, int width);
+char *total3(char *out, std::uint64_t whole, unsigned milli);
 
 // Writes n in decimal, zero-filled to at least width digits, as "%0*llu"
 // does. Returns the end of the text.

@@ -10,46 +10,96 @@
 
 namespace {
 
-// 2^53: every whole number up to here is a double.
-constexpr std::uint64_t EXACTWHOLE = std::uint64_t{1} << 53;
+// Texts of digits with at most three decimals, where the digits make a
+// whole number below 2^64: most arguments are of this form, and are read
+// here in integer arithmetic, exactly, without strtod or from_chars.
+constexpr std::uint64_t POWERS[] = {1, 10, 100, 1000};
 
-// The powers of ten that are doubles exactly.
-constexpr double TENS[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr int TENSMAX = 22;
-
-// Reads text that is nothing but [-]digits[.digits], with at least one
-// digit, whose digits make a whole number up to 2^53 and that has at most
-// 22 decimals, into value. Both the digits and the power of ten are then
-// doubles exactly, and one division, rounded once to nearest, gives the
-// double nearest to the text, as strtod does. False for any other text.
-bool plaindecimal(const char *text, double &value)
+// Reads text that is nothing but digits[.digits], with a digit somewhere
+// and no more than three decimals but zeros, into the whole number of all
+// its digits and the number of its decimals. False for any other text,
+// and where the digits make 2^64 or more.
+bool plaindecimal(const char *text, std::uint64_t &digits, int &decimals)
 {
-	const char *next = text[0] == '-' ? text + 1 : text;
-	std::uint64_t digits = 0;
-	int decimals = -1;
+	constexpr std::uint64_t LIMIT = (UINT64_MAX - 9) / 10;
+	digits = 0;
+	decimals = 0;
 	bool seen = false;
-	for (;; next++) {
-		if (*next >= '0' && *next <= '9') {
-			digits = digits * 10 + static_cast<std::uint64_t>(*next - '0');
-			if (digits > EXACTWHOLE)
-				return false;
+	const char *next = text;
+	for (; *next >= '0' && *next <= '9'; next++) {
+		if (digits > LIMIT)
+			return false;
+		digits = digits * 10 + static_cast<std::uint64_t>(*next - '0');
+		seen = true;
+	}
+	if (*next == '.') {
+		for (next++; *next >= '0' && *next <= '9'; next++) {
 			seen = true;
-			if (decimals >= 0 && ++decimals > TENSMAX)
+			if (decimals == 3) {
+				if (*next != '0')
+					return false;
+				continue;
+			}
+			if (digits > LIMIT)
 				return false;
-		} else if (*next == '.' && decimals < 0) {
-			decimals = 0;
-		} else {
-			break;
+			digits = digits * 10 + static_cast<std::uint64_t>(*next - '0');
+			decimals++;
 		}
 	}
-	if (*next != '\0' || !seen)
-		return false;
-	value = static_cast<double>(digits) / TENS[decimals < 0 ? 0 : decimals];
-	if (text[0] == '-')
-		value = -value;
-	return true;
+	return seen && *next == '\0';
+}
+
+// The number of bits of n above its highest zero ones.
+int bitlength(std::uint64_t n)
+{
+#if defined(__GNUC__)
+	return n == 0 ? 0 : 64 - __builtin_clzll(n);
+#else
+	int length = 0;
+	while (length < 64 && (n >> length) != 0)
+		length++;
+	return length;
+#endif
+}
+
+// 2^exponent, for -1022 <= exponent <= 1023, from its bits.
+double power2(int exponent)
+{
+	auto bits = static_cast<std::uint64_t>(exponent + 1023) << 52;
+	double value = 0;
+	std::memcpy(&value, &bits, sizeof value);
+	return value;
+}
+
+// The double nearest to digits / 10^decimals, ties to even, for digits /
+// 10^decimals of 1 or more: its 53 bits are whole bits and fraction bits
+// of the quotient, and the rest of the division tells which way to round.
+// Every step is in integers, and the double is made from 53 bits and a
+// power of two, exactly, whatever precision the arithmetic keeps (x87).
+double nearestquotient(std::uint64_t digits, int decimals)
+{
+	std::uint64_t divisor = POWERS[decimals];
+	std::uint64_t whole = digits / divisor;
+	std::uint64_t rest = digits % divisor;
+	int length = bitlength(whole);
+	if (length <= 53) {
+		// shift fraction bits below the whole ones: rest << shift stays
+		// below 1000 * 2^52.
+		int shift = 53 - length;
+		std::uint64_t scaled = rest << shift;
+		std::uint64_t bits = whole << shift | scaled / divisor;
+		std::uint64_t left = scaled % divisor;
+		if (2 * left > divisor || (2 * left == divisor && (bits & 1) != 0))
+			bits++;
+		return static_cast<double>(bits) * power2(-shift);
+	}
+	int shift = length - 53;
+	std::uint64_t bits = whole >> shift;
+	std::uint64_t dropped = whole & ((std::uint64_t{1} << shift) - 1);
+	std::uint64_t half = std::uint64_t{1} << (shift - 1);
+	if (dropped > half || (dropped == half && (rest != 0 || (bits & 1) != 0)))
+		bits++;
+	return static_cast<double>(bits) * power2(shift);
 }
 
 #if defined(__cpp_lib_to_chars)
@@ -98,13 +148,40 @@ bool overflows(const char *text, const char *end, bool hex)
 	return (hex ? 4 * lead : lead) + exponent > 0;
 }
 
+// The end of the digits, the point and the exponent at the start of text,
+// as strtod takes them: an exponent counts only with a digit. Null where
+// text begins with no digit, as inf and nan do. from_chars is left to find
+// no more than this: libstdc++ 12 takes "p+-1" for an exponent.
+const char *numberend(const char *text, bool hex)
+{
+	const char *next = text;
+	bool seen = false;
+	for (; isdigitin(*next, hex); next++)
+		seen = true;
+	if (*next == '.')
+		for (next++; isdigitin(*next, hex); next++)
+			seen = true;
+	if (!seen)
+		return nullptr;
+	if (*next == (hex ? 'p' : 'e') || *next == (hex ? 'P' : 'E')) {
+		const char *exponent = next + 1;
+		if (*exponent == '+' || *exponent == '-')
+			exponent++;
+		if (*exponent >= '0' && *exponent <= '9') {
+			while (*exponent >= '0' && *exponent <= '9')
+				exponent++;
+			next = exponent;
+		}
+	}
+	return next;
+}
+
 // Reads text, with its sign taken off, as strtod reads what follows the
 // sign: a decimal number with an optional exponent, "0x" and a hexadecimal
 // one with an optional binary exponent, or inf, infinity, nan and
 // nan(chars) in any case. False for text that is none of these.
 bool unsignednumber(const char *text, double &value)
 {
-	const char *end = text + std::strlen(text);
 	auto format = std::chars_format::general;
 	const char *digits = text;
 	// "0x" counts only where a hexadecimal digit follows, maybe after the
@@ -119,6 +196,9 @@ bool unsignednumber(const char *text, double &value)
 	// sign only.
 	if (*digits == '-')
 		return false;
+	const char *end = numberend(digits, format == std::chars_format::hex);
+	if (end == nullptr)
+		end = digits + std::strlen(digits);
 	auto [stop, error] = std::from_chars(digits, end, value, format);
 	if (error == std::errc::result_out_of_range) {
 		bool hex = format == std::chars_format::hex;
@@ -158,12 +238,33 @@ double standardnumber(const char *arg)
 
 } // namespace
 
+bool ARGtoWHOLEMILLI(const char *arg, std::uint64_t &whole, unsigned &milli, double &value)
+{
+	std::uint64_t digits = 0;
+	int decimals = 0;
+	if (!plaindecimal(arg, digits, decimals)) {
+		value = standardnumber(arg);
+		return false;
+	}
+	// Below 2^42 seconds the doubles lie at most 2^-11 apart, so the one
+	// nearest to a count of thousandths lies within 2^-12 of it, nearer
+	// than the half thousandth at which %.3f would round it elsewhere; and
+	// it lies in the same whole second, or is that second exactly. The
+	// line of that double is then the line of the text's own digits.
+	whole = digits / POWERS[decimals];
+	if (whole < std::uint64_t{1} << 42) {
+		milli = static_cast<unsigned>(digits % POWERS[decimals] * POWERS[3 - decimals]);
+		return true;
+	}
+	value = nearestquotient(digits, decimals);
+	return false;
+}
+
 double ARGtoELAPSO(const char *arg)
 {
-	// The division above rounds once only where arithmetic is done at
-	// double precision; x87 keeps more.
-	double value = 0;
-	if (FLT_EVAL_METHOD == 0 && plaindecimal(arg, value))
-		return value;
+	std::uint64_t digits = 0;
+	int decimals = 0;
+	if (plaindecimal(arg, digits, decimals) && digits >= POWERS[decimals])
+		return nearestquotient(digits, decimals);
 	return standardnumber(arg);
 }

@@ -1,6 +1,7 @@
 // Arguments read by the program, against the C standard's strtod, bit for
 // bit: the C library's own, corrected in exact arithmetic where it rounds
 // wrongly.
+#include "breakdown.h"
 #include "parse.h"
 #include "reference.h"
 
@@ -31,7 +32,7 @@ TEST(Argument, ReadsLikeStrtodOnEveryForm)
 	    "", "0", "-0", "00000", "0.", ".0", ".", "-", "-.", "+", "..5", "1..5", "1.5.5",
 	    "61.5", "-5", "+7", " 12", "\t5", "\n-3", "2e2", "2E+2", "1e", "1e+", "5e-", "1e-3x",
 	    "12abc", "1,5", "0x10", "0X1P3", "0x1p-1074", "-0x.8", "0x", "0x12ep4", "0X1.Ep1", "0xe",
-	    "0x-1", "0xinf", "+-5", "-+5", "inf", "-INF", "Infinity",
+	    "0x-1", "0xinf", "+-5", "-+5", "0x1p+-1", "0x1p-", "1e+-1", "0x1.8p", "inf", "-INF", "Infinity",
 	    "infx", "nan", "-nan", "NaN(123)", "nan(", "1e400", "-1e400", "1e-400", "-1e-400",
 	    "4.9e-324", "2.4703282292062327e-324", "2.4703282292062328e-324",
 	    "1.7976931348623157e308", "1.7976931348623158e308", "1.797693134862315808e308",
@@ -106,6 +107,81 @@ TEST(Argument, ReadsLikeStrtodOnGeneratedDecimals)
 		std::string below = at;
 		below[last] = static_cast<char>(below[last] - 1);
 		expectstrtod(below.substr(0, e) + "9999" + below.substr(e));
+		if (HasFatalFailure())
+			return;
+	}
+}
+
+// Plain digits with at most three decimals, of every length up to 20
+// digits: the texts that are read in integer arithmetic.
+std::string plaintext(std::mt19937_64 &random)
+{
+	std::uint64_t digits = random() >> (random() % 64);
+	int decimals = static_cast<int>(random() % 4);
+	switch (random() % 4) {
+	case 0:
+		// A tie: a whole part past 2^53 with a half ulp below its last
+		// kept bit, or a half second just past 2^52.
+		digits = (std::uint64_t{1} << 63 | random()) >> (random() % 11);
+		digits |= digits >> 1 & ~(digits >> 2);
+		decimals = 0;
+		break;
+	case 1:
+		digits = ((std::uint64_t{1} << 52) + random() % (std::uint64_t{1} << 52)) * 10 + 5;
+		decimals = 1;
+		break;
+	default:
+		break;
+	}
+	std::string text = std::to_string(digits);
+	if (decimals > 0) {
+		if (text.size() <= static_cast<std::size_t>(decimals))
+			text.insert(0, static_cast<std::size_t>(decimals) + 1 - text.size(), '0');
+		text.insert(text.size() - static_cast<std::size_t>(decimals), ".");
+	}
+	if (random() % 8 == 0)
+		text += "000";
+	return text;
+}
+
+TEST(Argument, ReadsPlainDecimalsLikeStrtod)
+{
+	std::mt19937_64 random(6);
+	for (int i = 0; i < 300000; i++) {
+		expectstrtod(plaintext(random));
+		if (HasFatalFailure())
+			return;
+	}
+}
+
+// Where the text's own whole seconds and thousandths stand in for its
+// double, the line is the double's line; elsewhere the double is strtod's.
+TEST(Argument, PlainThousandthsGiveTheLineOfTheirDouble)
+{
+	std::mt19937_64 random(7);
+	const char *texts[] = {"0", "0.000", "61.5", "86400", "86399.999", ".5", "5.", "0000.0010",
+	                       "4398046511103.999", "4398046511104", "31535999.9995000"};
+	auto expectline = [](const std::string &text) {
+		std::uint64_t whole = 0;
+		unsigned milli = 0;
+		double value = 0;
+		if (!ARGtoWHOLEMILLI(text.c_str(), whole, milli, value)) {
+			ASSERT_TRUE(samedouble(value, exactstrtod(text.c_str()))) << '"' << text << '"';
+			return;
+		}
+		char line[ELAPSOLINEMAX];
+		std::string got(line, WHOLEMILLItoLINE(whole, milli, line));
+		ASSERT_EQ(got, exactline(exactstrtod(text.c_str()))) << '"' << text << '"';
+	};
+	for (const char *text : texts)
+		expectline(text);
+	for (int i = 0; i < 300000; i++) {
+		expectline(plaintext(random));
+		char text[32];
+		std::snprintf(text, sizeof text, "%llu.%03u",
+		              static_cast<unsigned long long>(random() >> (22 + random() % 42)),
+		              static_cast<unsigned>(random() % 1000));
+		expectline(text);
 		if (HasFatalFailure())
 			return;
 	}
