@@ -88,21 +88,24 @@ std::size_t ELAPSOtoLINE(double elapsoyear, char *line)
 	// count just short of a minute shows as 60.000 seconds.
 	std::uint64_t elapsowhole = 0;
 	unsigned milli = 0;
-	if (splitthousandths(elapsoyear, elapsowhole, milli))
-		return static_cast<std::size_t>(
-		    partsline(line, elapsowhole, milli % 1000, milli / 1000) - line);
-
-	// From 2^63 up every count is whole.
-	unsigned elapsoday = 0;
-	char *next = fixed3(line, elapsoyear, 20, false);
-	next = text(next, " = ", 3);
-	next = widedays(elapsoyear, next, elapsoday);
-	return static_cast<std::size_t>(timeofday(next, elapsoday, 0, 0) - line);
+	char *end = nullptr;
+	if (splitthousandths(elapsoyear, elapsowhole, milli)) {
+		end = partsline(line, elapsowhole, milli % 1000, milli / 1000);
+	} else {
+		// From 2^63 up every count is whole.
+		unsigned elapsoday = 0;
+		char *next = fixed3(line, elapsoyear, 20, false);
+		next = text(next, " = ", 3);
+		next = widedays(elapsoyear, next, elapsoday);
+		end = timeofday(next, elapsoday, 0, 0);
+	}
+	return static_cast<std::size_t>(end - line);
 }
 
 std::size_t WHOLEMILLItoLINE(std::uint64_t elapsowhole, unsigned milli, char *line)
 {
-	return static_cast<std::size_t>(partsline(line, elapsowhole, milli, 0) - line);
+	char *end = partsline(line, elapsowhole, milli, 0);
+	return static_cast<std::size_t>(end - line);
 }
 
 void ELAPSOtoJDHMSMSEC(double elapsoyear)
