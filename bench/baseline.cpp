@@ -18,7 +18,8 @@ int main(int argc, char *argv[])
 		double elapsoyear = std::atof(argv[i]);
 		double day = 0, hour = 0, min = 0, sec = 0;
 		printffields(elapsoyear, day, hour, min, sec);
-		std::printf("%20.3f = %03.0f:%02.0f:%02.0f:%06.3f\n", elapsoyear, day, hour, min, sec);
+		std::printf("%20.3f = %03.0f:%02.0f:%02.0f:%06.3f\n",
+		            elapsoyear, day, hour, min, sec);
 	}
 	return 0;
 }

@@ -36,7 +36,9 @@ std::vector<double> large()
 	std::mt19937_64 random(3);
 	std::vector<double> counts(4096);
 	for (double &count : counts)
-		count = static_cast<double>(10000000000000000 + random() % 175542587100800000) / 1000;
+		count = static_cast<double>(10000000000000000 +
+		                            random() % 175542587100800000) /
+		        1000;
 	return counts;
 }
 
@@ -47,13 +49,17 @@ std::vector<double> awkward()
 	std::mt19937_64 random(2);
 	std::vector<double> counts;
 	while (counts.size() < 4096) {
-		counts.push_back(std::ldexp(1.0 + static_cast<double>(random() % 1000) / 1000,
-		                            static_cast<int>(random() % 2000) - 1000));
-		counts.push_back(std::nextafter(static_cast<double>(random() % 100000) * 86400, 0.0));
-		counts.push_back(DBL_TRUE_MIN * static_cast<double>(random() % 1000));
+		counts.push_back(std::ldexp(
+		    1.0 + static_cast<double>(random() % 1000) / 1000,
+		    static_cast<int>(random() % 2000) - 1000));
+		counts.push_back(std::nextafter(
+		    static_cast<double>(random() % 100000) * 86400, 0.0));
+		counts.push_back(DBL_TRUE_MIN *
+		                 static_cast<double>(random() % 1000));
 		counts.push_back(-static_cast<double>(random() % 1000000) / 7);
 		counts.push_back(random() % 2 ? HUGE_VAL : std::nan(""));
-		counts.push_back(1e13 + static_cast<double>(random() % 170000000000000));
+		counts.push_back(
+		    1e13 + static_cast<double>(random() % 170000000000000));
 	}
 	counts.resize(4096);
 	return counts;
@@ -62,7 +68,8 @@ std::vector<double> awkward()
 // Sets of 4096, so that the next one is found by a mask, not a division.
 constexpr std::size_t mask = 4095;
 
-std::vector<std::string> texts(const std::vector<double> &counts, const char *format)
+std::vector<std::string> texts(const std::vector<double> &counts,
+                               const char *format)
 {
 	std::vector<std::string> out;
 	char text[64];
@@ -78,7 +85,8 @@ void linewriter(benchmark::State &state, const std::vector<double> &counts)
 	char line[ELAPSOLINEMAX];
 	std::size_t i = 0;
 	for (auto _ : state) {
-		benchmark::DoNotOptimize(ELAPSOtoLINE(counts[i++ & mask], line));
+		benchmark::DoNotOptimize(
+		    ELAPSOtoLINE(counts[i++ & mask], line));
 		benchmark::ClobberMemory();
 	}
 }
@@ -92,8 +100,9 @@ void printfline(benchmark::State &state, const std::vector<double> &counts)
 		double elapsoyear = counts[i++ & mask];
 		double day = 0, hour = 0, min = 0, sec = 0;
 		printffields(elapsoyear, day, hour, min, sec);
-		benchmark::DoNotOptimize(std::snprintf(line, sizeof line, "%20.3f = %03.0f:%02.0f:%02.0f:%06.3f\n",
-		                                       elapsoyear, day, hour, min, sec));
+		benchmark::DoNotOptimize(std::snprintf(
+		    line, sizeof line, "%20.3f = %03.0f:%02.0f:%02.0f:%06.3f\n",
+		    elapsoyear, day, hour, min, sec));
 		benchmark::ClobberMemory();
 	}
 }
@@ -124,23 +133,27 @@ void textline(benchmark::State &state, const std::vector<std::string> &args)
 }
 
 // The same the obvious way: strtod, then snprintf with the line's format.
-void printftextline(benchmark::State &state, const std::vector<std::string> &args)
+void printftextline(benchmark::State &state,
+                    const std::vector<std::string> &args)
 {
 	char line[ELAPSOLINEMAX];
 	std::size_t i = 0;
 	for (auto _ : state) {
-		double elapsoyear = std::strtod(args[i++ & mask].c_str(), nullptr);
+		double elapsoyear =
+		    std::strtod(args[i++ & mask].c_str(), nullptr);
 		double day = 0, hour = 0, min = 0, sec = 0;
 		printffields(elapsoyear, day, hour, min, sec);
-		benchmark::DoNotOptimize(std::snprintf(line, sizeof line, "%20.3f = %03.0f:%02.0f:%02.0f:%06.3f\n",
-		                                       elapsoyear, day, hour, min, sec));
+		benchmark::DoNotOptimize(std::snprintf(
+		    line, sizeof line, "%20.3f = %03.0f:%02.0f:%02.0f:%06.3f\n",
+		    elapsoyear, day, hour, min, sec));
 		benchmark::ClobberMemory();
 	}
 }
 
 // from_chars alone, for the plain decimal texts that the program reads in
 // integer arithmetic.
-void fromcharsreader(benchmark::State &state, const std::vector<std::string> &args)
+void fromcharsreader(benchmark::State &state,
+                     const std::vector<std::string> &args)
 {
 	std::size_t i = 0;
 	for (auto _ : state) {
@@ -155,7 +168,8 @@ void strtodreader(benchmark::State &state, const std::vector<std::string> &args)
 {
 	std::size_t i = 0;
 	for (auto _ : state)
-		benchmark::DoNotOptimize(std::strtod(args[i++ & mask].c_str(), nullptr));
+		benchmark::DoNotOptimize(
+		    std::strtod(args[i++ & mask].c_str(), nullptr));
 }
 
 const std::vector<double> typicalcounts = typical();

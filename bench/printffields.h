@@ -9,7 +9,8 @@
 // exact. The day is exact below 2^53 s: there elapsoyear less its seconds
 // of the day is a multiple of 86400 that is a double. Counts that hold no
 // whole unit pass through as the seconds.
-inline void printffields(double elapsoyear, double &day, double &hour, double &min, double &sec)
+inline void printffields(double elapsoyear, double &day, double &hour,
+                         double &min, double &sec)
 {
 	day = 1;
 	hour = 0;

@@ -4,13 +4,17 @@
 Each round runs every command once, in turn, so that a change in the
 machine's load falls on all of them alike; the report gives the median wall
 time of each over all rounds, the ratios that matter and the peak resident
-memory. Standard output goes to /dev/null.
+memory. Standard output goes to /dev/null. The floor is bench/floor.cpp, a
+static program that does nothing, given the same arguments. One start is
+too short to time alone, so a single count is timed as a batch of starts
+in a row.
 
     bench/process.py [--build DIR] [--rounds N] [--single-rounds N]
 
 DIR is a build tree with the benchmarks configured in
 (-DELAPSO_BENCHMARKS=ON), holding DIR/elapso and, in DIR/bench, the printf
-baseline elapso_printf and peakrss, which measures the peak memory.
+baseline elapso_printf, the floor and peakrss, which measures the peak
+memory.
 """
 
 import argparse
@@ -58,8 +62,8 @@ def big(rng):
     return ["%.3f" % (rng.randrange(10**16, DAYLIMIT * 1000) / 1000) for _ in range(COUNTS)]
 
 
-def run(argv, stdin_path=None):
-    """Runs argv once; returns its wall time in seconds."""
+def run(argv, stdin_path=None, times=1):
+    """Runs argv times times in a row; returns the wall time in seconds."""
     devnull = os.open(os.devnull, os.O_WRONLY)
     stdin = os.open(stdin_path or os.devnull, os.O_RDONLY)
     actions = [
@@ -67,13 +71,14 @@ def run(argv, stdin_path=None):
         (os.POSIX_SPAWN_DUP2, devnull, 1),
     ]
     start = time.perf_counter()
-    pid = os.posix_spawn(argv[0], argv, os.environ, file_actions=actions)
-    _, status = os.waitpid(pid, 0)
+    for _ in range(times):
+        pid = os.posix_spawn(argv[0], argv, os.environ, file_actions=actions)
+        _, status = os.waitpid(pid, 0)
+        if os.waitstatus_to_exitcode(status) != 0:
+            sys.exit("failed: " + " ".join(argv[:3]) + " ...")
     elapsed = time.perf_counter() - start
     os.close(devnull)
     os.close(stdin)
-    if os.waitstatus_to_exitcode(status) != 0:
-        sys.exit("failed: " + " ".join(argv[:3]) + " ...")
     return elapsed
 
 
@@ -85,12 +90,12 @@ def peak(peakrss, argv, stdin_path):
     return int(result.stderr.split()[-1])
 
 
-def measure(commands, rounds, peakrss):
+def measure(commands, rounds, peakrss, starts=1):
     """Runs the commands round by round; returns {name: (median s, peak KiB)}."""
     times = {name: [] for name in commands}
     for _ in range(rounds):
         for name, (argv, stdin_path) in commands.items():
-            times[name].append(run(argv, stdin_path))
+            times[name].append(run(argv, stdin_path, starts))
     return {name: (statistics.median(times[name]), peak(peakrss, argv, stdin_path))
             for name, (argv, stdin_path) in commands.items()}
 
@@ -105,15 +110,17 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default="build/bench")
     parser.add_argument("--rounds", type=int, default=31)
-    parser.add_argument("--single-rounds", type=int, default=201)
+    parser.add_argument("--single-rounds", type=int, default=21)
+    parser.add_argument("--starts", type=int, default=300)
     options = parser.parse_args()
 
     elapso = os.path.abspath(os.path.join(options.build, "elapso"))
     baseline = os.path.abspath(os.path.join(options.build, "bench", "elapso_printf"))
     peakrss = os.path.abspath(os.path.join(options.build, "bench", "peakrss"))
+    floor = os.path.abspath(os.path.join(options.build, "bench", "floor"))
     true = shutil.which("true") if not os.path.exists("/bin/true") else "/bin/true"
     tools = {name: shutil.which(name) for name in ("date", "awk", "python3")}
-    for path in (elapso, baseline, peakrss):
+    for path in (elapso, baseline, peakrss, floor):
         if not os.access(path, os.X_OK):
             sys.exit(path + ": not built; configure with -DELAPSO_BENCHMARKS=ON")
 
@@ -130,8 +137,9 @@ def main():
         commands = {
             "elapso": ([elapso] + counts, None),
             "elapso, big counts": ([elapso] + bigcounts, None),
+            "floor": ([floor] + counts, None),
+            "floor, big counts": ([floor] + bigcounts, None),
             "/bin/true": ([true] + counts, None),
-            "/bin/true, big counts": ([true] + bigcounts, None),
             "printf baseline": ([baseline] + counts, None),
         }
         if tools["date"]:
@@ -144,30 +152,32 @@ def main():
 
     single = measure({
         "elapso 61.5": ([elapso, "61.5"], None),
+        "floor 61.5": ([floor, "61.5"], None),
         "/bin/true 61.5": ([true, "61.5"], None),
-    }, options.single_rounds, peakrss)
+    }, options.single_rounds, peakrss, options.starts)
 
-    print("%d cores; %d rounds of %d counts, %d rounds of one count; median wall time"
-          % (os.cpu_count(), options.rounds, COUNTS, options.single_rounds))
+    print("%d cores; %d rounds of %d counts, %d rounds of %d starts of one count;"
+          " median wall time" % (os.cpu_count(), options.rounds, COUNTS,
+                                 options.single_rounds, options.starts))
     print()
     print("%-22s %10s %10s" % ("command", "ms", "peak KiB"))
     for results in (many, single):
         for name, (seconds, peak) in results.items():
-            print("%-22s %10.2f %10d" % (name, seconds * 1000, peak))
+            print("%-22s %10.3f %10d" % (name, seconds * 1000, peak))
     print()
 
     def ratio(a, b, results=many):
         return results[a][0] / results[b][0]
 
-    print("elapso / /bin/true            %6.2f   (target <= 1.5)" % ratio("elapso", "/bin/true"))
-    print("elapso / printf baseline      %6.2f   (target <= 0.30)" % ratio("elapso", "printf baseline"))
-    print("big counts / typical counts   %6.2f   (target <= 1.3)" % ratio("elapso, big counts", "elapso"))
-    print("  the same for /bin/true      %6.2f"
-          % ratio("/bin/true, big counts", "/bin/true"))
-    print("elapso 61.5 / /bin/true 61.5  %6.2f   (target <= 1.1)"
-          % ratio("elapso 61.5", "/bin/true 61.5", single))
-    print("peak memory above the floor   %6d KiB (target <= 2048)"
-          % (many["elapso"][1] - many["/bin/true"][1]))
+    print("elapso / floor                %6.2f   (target <= 1.10)" % ratio("elapso", "floor"))
+    print("elapso / printf baseline      %6.2f   (target <= 0.20)" % ratio("elapso", "printf baseline"))
+    print("big counts / their floor      %6.2f   (target <= 1.20)"
+          % ratio("elapso, big counts", "floor, big counts"))
+    print("elapso 61.5 / floor 61.5      %6.2f   (target <= 1.08)"
+          % ratio("elapso 61.5", "floor 61.5", single))
+    print("elapso / /bin/true            %6.2f" % ratio("elapso", "/bin/true"))
+    print("peak memory above the floor   %6d KiB"
+          % (many["elapso"][1] - many["floor"][1]))
     for name in ("date -u -f", "awk", "python3"):
         if name in many:
             print("%-29s %6.2f" % (name + " / elapso", ratio(name, "elapso")))
