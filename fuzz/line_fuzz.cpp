@@ -16,9 +16,11 @@
 
 namespace {
 
-[[noreturn]] void fail(const char *what, double value, const std::string &got, const std::string &want)
+[[noreturn]] void fail(const char *what, double value, const std::string &got,
+                       const std::string &want)
 {
-	std::fprintf(stderr, "%s for %a\n got: %s\nwant: %s\n", what, value, got.c_str(), want.c_str());
+	std::fprintf(stderr, "%s for %a\n got: %s\nwant: %s\n", what, value,
+	             got.c_str(), want.c_str());
 	std::abort();
 }
 
@@ -38,7 +40,8 @@ void checkline(double value)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
+                                      std::size_t size)
 {
 	std::string arg(reinterpret_cast<const char *>(data), size);
 	arg.resize(std::strlen(arg.c_str()));
@@ -46,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 	double value = ARGtoELAPSO(arg.c_str());
 	double want = exactstrtod(arg.c_str());
 	if (!samedouble(value, want)) {
-		std::fprintf(stderr, "\"%s\" reads as %a, strtod gives %a\n", arg.c_str(), value, want);
+		std::fprintf(stderr, "\"%s\" reads as %a, strtod gives %a\n",
+		             arg.c_str(), value, want);
 		std::abort();
 	}
 	checkline(value);
@@ -63,7 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 		if (got != wantline)
 			fail("plain text's line differs", value, got, wantline);
 	} else if (!samedouble(other, value)) {
-		std::fprintf(stderr, "\"%s\" reads as %a beside the line, %a alone\n", arg.c_str(), other, value);
+		std::fprintf(stderr,
+		             "\"%s\" reads as %a beside the line, %a alone\n",
+		             arg.c_str(), other, value);
 		std::abort();
 	}
 

@@ -55,7 +55,8 @@ char *timeofday(char *out, unsigned elapsoday, unsigned milli, unsigned carry)
 
 // Writes the line of a count of elapsowhole + milli / 1000 seconds, below
 // 2^63, with carry 1 where its fraction rounded up to a whole second.
-char *partsline(char *line, std::uint64_t elapsowhole, unsigned milli, unsigned carry)
+char *partsline(char *line, std::uint64_t elapsowhole, unsigned milli,
+                unsigned carry)
 {
 	char *next = total3(line, elapsowhole + carry, milli);
 	next = text(next, " = ", 3);
@@ -102,7 +103,8 @@ std::size_t ELAPSOtoLINE(double elapsoyear, char *line)
 	return static_cast<std::size_t>(end - line);
 }
 
-std::size_t WHOLEMILLItoLINE(std::uint64_t elapsowhole, unsigned milli, char *line)
+std::size_t WHOLEMILLItoLINE(std::uint64_t elapsowhole, unsigned milli,
+                             char *line)
 {
 	char *end = partsline(line, elapsowhole, milli, 0);
 	return static_cast<std::size_t>(end - line);

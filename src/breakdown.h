@@ -20,7 +20,8 @@ std::size_t ELAPSOtoLINE(double elapsoyear, char *line);
 
 // The same for a count of elapsowhole + milli / 1000 seconds, elapsowhole
 // below 2^63 and milli below 1000: a count whose thousandths are exact.
-std::size_t WHOLEMILLItoLINE(std::uint64_t elapsowhole, unsigned milli, char *line);
+std::size_t WHOLEMILLItoLINE(std::uint64_t elapsowhole, unsigned milli,
+                             char *line);
 
 // Write those lines to standard output, a block at a time (output.h).
 void ELAPSOtoJDHMSMSEC(double elapsoyear);

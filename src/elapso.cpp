@@ -43,8 +43,8 @@ int main(int argc, char *argv[])
 			WHOLEMILLItoJDHMSMSEC(whole, milli);
 		else
 			ELAPSOtoJDHMSMSEC(value);
-		// The first failed write ends the run: every line after it would
-		// fail the same way.
+		// The first failed write ends the run: every line after it
+		// would fail the same way.
 		if (OUTPUTerror() != 0)
 			return writeerror();
 	}
@@ -65,12 +65,14 @@ int writeerror()
 	// The Windows C runtime says "Invalid argument" when the reader of a
 	// pipe has gone; Windows itself says which it was.
 	DWORD why = GetLastError();
-	if (err == EINVAL && (why == ERROR_NO_DATA || why == ERROR_BROKEN_PIPE ||
-	                      why == ERROR_PIPE_NOT_CONNECTED))
+	if (err == EINVAL &&
+	    (why == ERROR_NO_DATA || why == ERROR_BROKEN_PIPE ||
+	     why == ERROR_PIPE_NOT_CONNECTED))
 		err = EPIPE;
 #endif
 	// Should standard error fail too, nothing is left to report it on.
-	(void)std::fprintf(stderr, "elapso: write error: %s\n", std::strerror(err));
+	(void)std::fprintf(stderr, "elapso: write error: %s\n",
+	                   std::strerror(err));
 	return 1;
 }
 

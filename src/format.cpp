@@ -75,7 +75,8 @@ int digitcount(std::uint64_t n)
 		bits++;
 #endif
 	int estimate = (bits * 1233 >> 12) + 1;
-	return estimate > 1 && n < POWERS[estimate - 1] ? estimate - 1 : estimate;
+	return estimate > 1 && n < POWERS[estimate - 1] ? estimate - 1
+	                                                : estimate;
 }
 
 } // namespace
@@ -112,7 +113,8 @@ int widewhole(double value, std::uint32_t *limbs)
 	limbs[at] = static_cast<std::uint32_t>(low);
 	limbs[at + 1] = static_cast<std::uint32_t>(low >> 32);
 	if (offset > 0 && at + 2 < WIDELIMBS)
-		limbs[at + 2] = static_cast<std::uint32_t>(significand >> (64 - offset));
+		limbs[at + 2] =
+		    static_cast<std::uint32_t>(significand >> (64 - offset));
 	int top = at + 3 < WIDELIMBS ? at + 3 : WIDELIMBS;
 	while (top > 0 && limbs[top - 1] == 0)
 		top--;
@@ -211,8 +213,8 @@ char *fixed3(char *out, double value, int width, bool zerofill)
 		std::memcpy(end, ".000", 4);
 		end += 4;
 	} else {
-		// printf's words, the same in every C library that this is built
-		// with, whatever its own printf writes.
+		// printf's words, the same in every C library that this is
+		// built with, whatever its own printf writes.
 		const char *word = std::isnan(value) ? "nan" : "inf";
 		std::memcpy(end, word, 3);
 		end += 3;

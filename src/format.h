@@ -52,12 +52,11 @@ char *total3(char *out, std::uint64_t whole, unsigned milli);
 char *decimal(char *out, std::uint64_t n, int width);
 
 // "00" to "99", one after the other.
-inline constexpr char DIGITPAIRS[] =
-    "0001020304050607080910111213141516171819"
-    "2021222324252627282930313233343536373839"
-    "4041424344454647484950515253545556575859"
-    "6061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
+inline constexpr char DIGITPAIRS[] = "0001020304050607080910111213141516171819"
+                                     "2021222324252627282930313233343536373839"
+                                     "4041424344454647484950515253545556575859"
+                                     "6061626364656667686970717273747576777879"
+                                     "8081828384858687888990919293949596979899";
 
 // Writes n < 100 as two digits, as "%02u" does, and returns the end.
 inline char *twodigits(char *out, unsigned n)

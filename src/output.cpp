@@ -34,12 +34,13 @@ bool writeblock()
 	// write does.
 	static const int unbuffered = std::setvbuf(stdout, nullptr, _IONBF, 0);
 	(void)unbuffered;
-	if (std::fwrite(next, 1, static_cast<std::size_t>(end - next), stdout) !=
-	    static_cast<std::size_t>(end - next))
+	if (std::fwrite(next, 1, static_cast<std::size_t>(end - next),
+	                stdout) != static_cast<std::size_t>(end - next))
 		failure = errno != 0 ? errno : EIO;
 #else
 	while (next < end) {
-		ssize_t written = write(STDOUT_FILENO, next, static_cast<std::size_t>(end - next));
+		ssize_t written = write(STDOUT_FILENO, next,
+		                        static_cast<std::size_t>(end - next));
 		if (written < 0 && errno == EINTR)
 			continue;
 		if (written <= 0) {

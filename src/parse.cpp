@@ -42,7 +42,8 @@ bool plaindecimal(const char *text, std::uint64_t &digits, int &decimals)
 			}
 			if (digits > LIMIT)
 				return false;
-			digits = digits * 10 + static_cast<std::uint64_t>(*next - '0');
+			digits = digits * 10 +
+			         static_cast<std::uint64_t>(*next - '0');
 			decimals++;
 		}
 	}
@@ -89,7 +90,8 @@ double nearestquotient(std::uint64_t digits, int decimals)
 		std::uint64_t scaled = rest << shift;
 		std::uint64_t bits = whole << shift | scaled / divisor;
 		std::uint64_t left = scaled % divisor;
-		if (2 * left > divisor || (2 * left == divisor && (bits & 1) != 0))
+		if (2 * left > divisor ||
+		    (2 * left == divisor && (bits & 1) != 0))
 			bits++;
 		return static_cast<double>(bits) * power2(-shift);
 	}
@@ -97,7 +99,8 @@ double nearestquotient(std::uint64_t digits, int decimals)
 	std::uint64_t bits = whole >> shift;
 	std::uint64_t dropped = whole & ((std::uint64_t{1} << shift) - 1);
 	std::uint64_t half = std::uint64_t{1} << (shift - 1);
-	if (dropped > half || (dropped == half && (rest != 0 || (bits & 1) != 0)))
+	if (dropped > half ||
+	    (dropped == half && (rest != 0 || (bits & 1) != 0)))
 		bits++;
 	return static_cast<double>(bits) * power2(shift);
 }
@@ -126,8 +129,8 @@ bool overflows(const char *text, const char *end, bool hex)
 			point = true;
 		else if (*next != '0')
 			significant = true;
-		// Integer digits from the first significant one raise the power;
-		// zeros after the point before it lower it.
+		// Integer digits from the first significant one raise the
+		// power; zeros after the point before it lower it.
 		if (*next != '.' && significant && !point)
 			lead++;
 		else if (*next == '0' && !significant && point)
@@ -139,7 +142,8 @@ bool overflows(const char *text, const char *end, bool hex)
 		bool negative = *next == '-';
 		if (*next == '-' || *next == '+')
 			next++;
-		// No more than a few thousand powers can matter beside the digits.
+		// No more than a few thousand powers can matter beside the
+		// digits.
 		for (; next < end && exponent < INT64_C(1) << 40; next++)
 			exponent = exponent * 10 + (*next - '0');
 		if (negative)
@@ -238,7 +242,8 @@ double standardnumber(const char *arg)
 
 } // namespace
 
-bool ARGtoWHOLEMILLI(const char *arg, std::uint64_t &whole, unsigned &milli, double &value)
+bool ARGtoWHOLEMILLI(const char *arg, std::uint64_t &whole, unsigned &milli,
+                     double &value)
 {
 	std::uint64_t digits = 0;
 	int decimals = 0;
@@ -253,7 +258,8 @@ bool ARGtoWHOLEMILLI(const char *arg, std::uint64_t &whole, unsigned &milli, dou
 	// line of that double is then the line of the text's own digits.
 	whole = digits / POWERS[decimals];
 	if (whole < std::uint64_t{1} << 42) {
-		milli = static_cast<unsigned>(digits % POWERS[decimals] * POWERS[3 - decimals]);
+		milli = static_cast<unsigned>(digits % POWERS[decimals] *
+		                              POWERS[3 - decimals]);
 		return true;
 	}
 	value = nearestquotient(digits, decimals);

@@ -16,6 +16,7 @@ double ARGtoELAPSO(const char *arg);
 // seconds, sets the whole seconds and thousandths, which are those of the
 // double, and returns true. For any other text sets value to the double
 // and returns false.
-bool ARGtoWHOLEMILLI(const char *arg, std::uint64_t &whole, unsigned &milli, double &value);
+bool ARGtoWHOLEMILLI(const char *arg, std::uint64_t &whole, unsigned &milli,
+                     double &value);
 
 #endif

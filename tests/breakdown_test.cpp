@@ -38,16 +38,21 @@ std::vector<double> generated(std::size_t each, std::uint64_t seed)
 		counts.push_back(frombits(random()));
 	for (std::size_t i = 0; i < each; i++) {
 		std::uniform_int_distribution<int> exponent(-1074, 1023);
-		counts.push_back(std::ldexp(1 + unitfraction(random), exponent(random)));
+		counts.push_back(
+		    std::ldexp(1 + unitfraction(random), exponent(random)));
 	}
 	for (std::size_t i = 0; i < each; i++) {
-		// Whole multiples of every size, the 32-bit day limit among them.
+		// Whole multiples of every size, the 32-bit day limit among
+		// them.
 		double unit = units[random() % 3];
 		int bits = static_cast<int>(random() % 80);
-		double whole = std::ldexp(static_cast<double>(random() >> 11), bits - 53);
+		double whole =
+		    std::ldexp(static_cast<double>(random() >> 11), bits - 53);
 		double count = std::floor(whole) * unit;
 		if (i % 17 == 0)
-			count = (2147483647.0 + static_cast<double>(random() % 5) - 2) * 86400;
+			count = (2147483647.0 +
+			         static_cast<double>(random() % 5) - 2) *
+			        86400;
 		int ulps = static_cast<int>(random() % 9) - 4;
 		for (; ulps < 0; ulps++)
 			count = std::nextafter(count, 0.0);
@@ -57,16 +62,22 @@ std::vector<double> generated(std::size_t each, std::uint64_t seed)
 	}
 	for (std::size_t i = 0; i < each; i++) {
 		double unit = units[random() % 3];
-		double whole = std::floor(std::ldexp(unitfraction(random), static_cast<int>(random() % 40))) * unit;
+		double whole =
+		    std::floor(std::ldexp(unitfraction(random),
+		                          static_cast<int>(random() % 40))) *
+		    unit;
 		double offset = 0.0005 * unitfraction(random);
-		counts.push_back(random() % 2 ? whole - offset : whole + offset);
+		counts.push_back(random() % 2 ? whole - offset
+		                              : whole + offset);
 	}
 	for (std::size_t i = 0; i < each; i++)
-		counts.push_back(static_cast<double>(random() % 40000000000000) / 1000);
+		counts.push_back(
+		    static_cast<double>(random() % 40000000000000) / 1000);
 	for (std::size_t i = 0; i < each / 16; i++)
 		counts.push_back(frombits(random() & 0x800fffffffffffff));
-	counts.insert(counts.end(), {0.0, -0.0, DBL_MIN, -DBL_MIN, DBL_TRUE_MIN, DBL_MAX, -DBL_MAX,
-	                             HUGE_VAL, -HUGE_VAL, std::nan(""), -std::nan("")});
+	counts.insert(counts.end(), {0.0, -0.0, DBL_MIN, -DBL_MIN, DBL_TRUE_MIN,
+	                             DBL_MAX, -DBL_MAX, HUGE_VAL, -HUGE_VAL,
+	                             std::nan(""), -std::nan("")});
 	return counts;
 }
 
@@ -82,20 +93,27 @@ TEST(Line, EdgeCases)
 	    {86400, "           86400.000 = 002:00:00:00.000\n"},
 	    {86399.999, "           86399.999 = 001:23:59:59.999\n"},
 	    {90061.5, "           90061.500 = 002:01:01:01.500\n"},
-	    // Rounded in the text alone: no carry from the seconds to the minutes.
+	    // Rounded in the text alone: no carry from the seconds to the
+	    // minutes.
 	    {86400 - 0.0004, "           86400.000 = 001:23:59:60.000\n"},
-	    {std::nextafter(86400.0, 0.0), "           86400.000 = 001:23:59:60.000\n"},
+	    {std::nextafter(86400.0, 0.0),
+	     "           86400.000 = 001:23:59:60.000\n"},
 	    {-5, "              -5.000 = 001:00:00:-5.000\n"},
 	    {-0.0, "              -0.000 = 001:00:00:-0.000\n"},
 	    {-59.9996, "             -60.000 = 001:00:00:-60.000\n"},
 	    {DBL_TRUE_MIN, "               0.000 = 001:00:00:00.000\n"},
 	    {86313600, "        86313600.000 = 1000:00:00:00.000\n"},
-	    {185542587187199.5, " 185542587187199.500 = 2147483648:23:59:59.500\n"},
-	    {185542587187200.0, " 185542587187200.000 = 2147483649:00:00:00.000\n"},
+	    {185542587187199.5,
+	     " 185542587187199.500 = 2147483648:23:59:59.500\n"},
+	    {185542587187200.0,
+	     " 185542587187200.000 = 2147483649:00:00:00.000\n"},
 	    // Either side of 2^53, where every double turns whole.
-	    {9007199254740991.0, "9007199254740991.000 = 104249991375:07:36:31.000\n"},
-	    {9007199254740992.0, "9007199254740992.000 = 104249991375:07:36:32.000\n"},
-	    {9007199254740994.0, "9007199254740994.000 = 104249991375:07:36:34.000\n"},
+	    {9007199254740991.0,
+	     "9007199254740991.000 = 104249991375:07:36:31.000\n"},
+	    {9007199254740992.0,
+	     "9007199254740992.000 = 104249991375:07:36:32.000\n"},
+	    {9007199254740994.0,
+	     "9007199254740994.000 = 104249991375:07:36:34.000\n"},
 	    {std::nan(""), "                 nan = 001:00:00:   nan\n"},
 	    {-std::nan(""), "                -nan = 001:00:00:  -nan\n"},
 	    {HUGE_VAL, "                 inf = 001:00:00:   inf\n"},
@@ -114,15 +132,18 @@ TEST(Line, MatchesStepwiseBreakdown)
 		if (i % 2)
 			count = std::round(count * 1000) / 1000;
 		if (i % 5 == 0)
-			count = std::nextafter(std::round(count / 60) * 60, i % 3 ? 0.0 : HUGE_VAL);
-		ASSERT_EQ(lineof(count), stepwiseline(count)) << "count " << count;
+			count = std::nextafter(std::round(count / 60) * 60,
+			                       i % 3 ? 0.0 : HUGE_VAL);
+		ASSERT_EQ(lineof(count), stepwiseline(count))
+		    << "count " << count;
 	}
 }
 
 TEST(Line, MatchesExactIntegerBreakdown)
 {
 	for (double count : generated(200000, 1)) {
-		ASSERT_EQ(lineof(count), exactline(count)) << "bits of count " << std::hexfloat << count;
+		ASSERT_EQ(lineof(count), exactline(count))
+		    << "bits of count " << std::hexfloat << count;
 	}
 }
 
@@ -131,10 +152,13 @@ TEST(Line, WholeCountsGiveBackTheirDecimal)
 	for (double count : generated(20000, 2)) {
 		if (!std::isfinite(count) || count < 9007199254740992.0)
 			continue;
-		ASSERT_EQ(wholemismatch(count, lineof(count)), "") << lineof(count);
+		ASSERT_EQ(wholemismatch(count, lineof(count)), "")
+		    << lineof(count);
 	}
-	for (double count : {DBL_MAX, std::ldexp(1.0, 1023), std::ldexp(1.0, 53)})
-		EXPECT_EQ(wholemismatch(count, lineof(count)), "") << lineof(count);
+	for (double count :
+	     {DBL_MAX, std::ldexp(1.0, 1023), std::ldexp(1.0, 53)})
+		EXPECT_EQ(wholemismatch(count, lineof(count)), "")
+		    << lineof(count);
 }
 
 } // namespace

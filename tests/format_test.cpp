@@ -26,33 +26,78 @@ std::string printed(double value, int width, bool zerofill)
 {
 	char text[FIXED3MAX + 32];
 	if (std::isnan(value)) {
-		std::snprintf(text, sizeof text, "%*s", width, std::signbit(value) ? "-nan" : "nan");
+		std::snprintf(text, sizeof text, "%*s", width,
+		              std::signbit(value) ? "-nan" : "nan");
 		return text;
 	}
-	int length = zerofill ? std::snprintf(text, sizeof text, "%0*.3f", width, value)
-	                      : std::snprintf(text, sizeof text, "%*.3f", width, value);
+	int length =
+	    zerofill ? std::snprintf(text, sizeof text, "%0*.3f", width, value)
+	             : std::snprintf(text, sizeof text, "%*.3f", width, value);
 	return std::string(text, static_cast<std::size_t>(length));
 }
 
 void expectfields(double value)
 {
-	ASSERT_EQ(fixed3of(value, 20, false), printed(value, 20, false)) << std::hexfloat << value;
-	ASSERT_EQ(fixed3of(value, 6, true), printed(value, 6, true)) << std::hexfloat << value;
+	ASSERT_EQ(fixed3of(value, 20, false), printed(value, 20, false))
+	    << std::hexfloat << value;
+	ASSERT_EQ(fixed3of(value, 6, true), printed(value, 6, true))
+	    << std::hexfloat << value;
 }
 
 TEST(Fixed3, MatchesPrintfOnChosenValues)
 {
 	const double values[] = {
-	    0.0, -0.0, 0.0005, -0.0005, 0.0004999, 0.0625, 0.1875, -0.0625, 1.0005, 2.5e-4,
-	    // Ties at the third decimal, rounded to even: odd multiples of 1/16.
-	    1.0625, 2.0625, 3.3125, 1e6 + 0.0625, 4503599627370495.5, 2251799813685247.75,
-	    0.9995, 0.99951, 9.9995, 59.9995, 59.99951, 99.9995, 999999.9995,
-	    // Either side of 2^63, where the integer path ends, and of 2^53 and 2^64.
-	    9223372036854774784.0, 9223372036854775808.0, 9223372036854777856.0,
-	    9007199254740992.0, 9007199254740993.0, 18446744073709551616.0,
-	    DBL_MIN, DBL_TRUE_MIN, -DBL_TRUE_MIN, DBL_MAX, -DBL_MAX, 1e22, 1e23, -1e300,
-	    HUGE_VAL, -HUGE_VAL, std::nan(""), -std::nan(""),
-	    12345678.123, -12345678.123, 31535999.9996, -5, -59.9996, 123456789012.345,
+	    0.0,
+	    -0.0,
+	    0.0005,
+	    -0.0005,
+	    0.0004999,
+	    0.0625,
+	    0.1875,
+	    -0.0625,
+	    1.0005,
+	    2.5e-4,
+	    // Ties at the third decimal, rounded to even: odd multiples of
+	    // 1/16.
+	    1.0625,
+	    2.0625,
+	    3.3125,
+	    1e6 + 0.0625,
+	    4503599627370495.5,
+	    2251799813685247.75,
+	    0.9995,
+	    0.99951,
+	    9.9995,
+	    59.9995,
+	    59.99951,
+	    99.9995,
+	    999999.9995,
+	    // Either side of 2^63, where the integer path ends, and of 2^53 and
+	    // 2^64.
+	    9223372036854774784.0,
+	    9223372036854775808.0,
+	    9223372036854777856.0,
+	    9007199254740992.0,
+	    9007199254740993.0,
+	    18446744073709551616.0,
+	    DBL_MIN,
+	    DBL_TRUE_MIN,
+	    -DBL_TRUE_MIN,
+	    DBL_MAX,
+	    -DBL_MAX,
+	    1e22,
+	    1e23,
+	    -1e300,
+	    HUGE_VAL,
+	    -HUGE_VAL,
+	    std::nan(""),
+	    -std::nan(""),
+	    12345678.123,
+	    -12345678.123,
+	    31535999.9996,
+	    -5,
+	    -59.9996,
+	    123456789012.345,
 	};
 	for (double value : values)
 		expectfields(value);
@@ -66,12 +111,18 @@ TEST(Fixed3, MatchesPrintfOnGeneratedValues)
 	for (int i = 0; i < 300000; i++) {
 		expectfields(frombits(random()));
 		expectfields(std::ldexp(unit(random), exponent(random)));
-		// Values near the rounding boundaries: k / 2000 and odd multiples
-		// of 1/16 at every size, and three-decimal counts.
-		double boundary = static_cast<double>(random() >> (11 + random() % 50)) / 2000;
-		expectfields(std::nextafter(boundary, (i & 1) ? 0.0 : HUGE_VAL));
-		expectfields(static_cast<double>((random() >> (12 + random() % 52)) | 1) / 16);
-		expectfields(static_cast<double>(random() % 100000000000000) / 1000);
+		// Values near the rounding boundaries: k / 2000 and odd
+		// multiples of 1/16 at every size, and three-decimal counts.
+		double boundary =
+		    static_cast<double>(random() >> (11 + random() % 50)) /
+		    2000;
+		expectfields(
+		    std::nextafter(boundary, (i & 1) ? 0.0 : HUGE_VAL));
+		expectfields(static_cast<double>(
+		                 (random() >> (12 + random() % 52)) | 1) /
+		             16);
+		expectfields(static_cast<double>(random() % 100000000000000) /
+		             1000);
 		if (HasFatalFailure())
 			return;
 	}
@@ -80,7 +131,8 @@ TEST(Fixed3, MatchesPrintfOnGeneratedValues)
 TEST(Decimal, MatchesPrintf)
 {
 	std::mt19937_64 random(4);
-	std::vector<std::uint64_t> values = {0, 1, 9, 10, 99, 100, 999, 1000, UINT64_MAX, UINT64_MAX / 10};
+	std::vector<std::uint64_t> values = {
+	    0, 1, 9, 10, 99, 100, 999, 1000, UINT64_MAX, UINT64_MAX / 10};
 	for (int i = 0; i < 100000; i++)
 		values.push_back(random() >> (random() % 64));
 	for (std::uint64_t value : values)
@@ -88,9 +140,13 @@ TEST(Decimal, MatchesPrintf)
 			char text[32];
 			char want[32];
 			std::string got(text, decimal(text, value, width));
-			int length = std::snprintf(want, sizeof want, "%0*llu", width,
-			                           static_cast<unsigned long long>(value));
-			ASSERT_EQ(got, std::string(want, static_cast<std::size_t>(length))) << value;
+			int length = std::snprintf(
+			    want, sizeof want, "%0*llu", width,
+			    static_cast<unsigned long long>(value));
+			ASSERT_EQ(
+			    got,
+			    std::string(want, static_cast<std::size_t>(length)))
+			    << value;
 		}
 }
 

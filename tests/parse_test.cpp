@@ -23,35 +23,116 @@ void expectstrtod(const std::string &text)
 	double got = ARGtoELAPSO(text.c_str());
 	double want = exactstrtod(text.c_str());
 	ASSERT_TRUE(samedouble(got, want))
-	    << '"' << text << "\" reads as " << std::hexfloat << got << ", not " << want;
+	    << '"' << text << "\" reads as " << std::hexfloat << got << ", not "
+	    << want;
 }
 
 TEST(Argument, ReadsLikeStrtodOnEveryForm)
 {
 	const char *texts[] = {
-	    "", "0", "-0", "00000", "0.", ".0", ".", "-", "-.", "+", "..5", "1..5", "1.5.5",
-	    "61.5", "-5", "+7", " 12", "\t5", "\n-3", "2e2", "2E+2", "1e", "1e+", "5e-", "1e-3x",
-	    "12abc", "1,5", "0x10", "0X1P3", "0x1p-1074", "-0x.8", "0x", "0x12ep4", "0X1.Ep1", "0xe",
-	    "0x-1", "0xinf", "+-5", "-+5", "0x1p+-1", "0x1p-", "1e+-1", "0x1.8p", "inf", "-INF", "Infinity",
-	    "infx", "nan", "-nan", "NaN(123)", "nan(", "1e400", "-1e400", "1e-400", "-1e-400",
-	    "4.9e-324", "2.4703282292062327e-324", "2.4703282292062328e-324",
-	    "1.7976931348623157e308", "1.7976931348623158e308", "1.797693134862315808e308",
-	    "9007199254740993", "9007199254740993.0000000000000000001", "0.1", "0.3",
-	    "31535999.9996", "123456789.123", "1e23", "8.98846567431158e307",
-	    "2.2250738585072011e-308", "2.2250738585072012e-308",
+	    "",
+	    "0",
+	    "-0",
+	    "00000",
+	    "0.",
+	    ".0",
+	    ".",
+	    "-",
+	    "-.",
+	    "+",
+	    "..5",
+	    "1..5",
+	    "1.5.5",
+	    "61.5",
+	    "-5",
+	    "+7",
+	    " 12",
+	    "\t5",
+	    "\n-3",
+	    "2e2",
+	    "2E+2",
+	    "1e",
+	    "1e+",
+	    "5e-",
+	    "1e-3x",
+	    "12abc",
+	    "1,5",
+	    "0x10",
+	    "0X1P3",
+	    "0x1p-1074",
+	    "-0x.8",
+	    "0x",
+	    "0x12ep4",
+	    "0X1.Ep1",
+	    "0xe",
+	    "0x-1",
+	    "0xinf",
+	    "+-5",
+	    "-+5",
+	    "0x1p+-1",
+	    "0x1p-",
+	    "1e+-1",
+	    "0x1.8p",
+	    "inf",
+	    "-INF",
+	    "Infinity",
+	    "infx",
+	    "nan",
+	    "-nan",
+	    "NaN(123)",
+	    "nan(",
+	    "1e400",
+	    "-1e400",
+	    "1e-400",
+	    "-1e-400",
+	    "4.9e-324",
+	    "2.4703282292062327e-324",
+	    "2.4703282292062328e-324",
+	    "1.7976931348623157e308",
+	    "1.7976931348623158e308",
+	    "1.797693134862315808e308",
+	    "9007199254740993",
+	    "9007199254740993.0000000000000000001",
+	    "0.1",
+	    "0.3",
+	    "31535999.9996",
+	    "123456789.123",
+	    "1e23",
+	    "8.98846567431158e307",
+	    "2.2250738585072011e-308",
+	    "2.2250738585072012e-308",
 	    // Either side of the limits of the division: 2^53 in the digits,
 	    // 22 decimals.
-	    "9007199254740992", "-9007199254740991", "9007199254740992.5", "900719925474099.25",
-	    "0.0000000000000000000001", "0.00000000000000000000001", "61.500000000000000000000",
-	    "1.0000000000000000000000", "0000000000000000000000000000061.5", "5.", "-.5",
-	    "4503599627370497.5", "0.000000000000000000000000000000000001",
+	    "9007199254740992",
+	    "-9007199254740991",
+	    "9007199254740992.5",
+	    "900719925474099.25",
+	    "0.0000000000000000000001",
+	    "0.00000000000000000000001",
+	    "61.500000000000000000000",
+	    "1.0000000000000000000000",
+	    "0000000000000000000000000000061.5",
+	    "5.",
+	    "-.5",
+	    "4503599627370497.5",
+	    "0.000000000000000000000000000000000001",
 	    // Long digit strings, past what the division takes: 17 to 20
 	    // digits, and ties among them.
-	    "9999999999999999999", "10000000000000000000", "18446744073709551615",
-	    "9007199254740993", "9007199254740993.5", "185542587100799.999",
-	    "1125899906842624.125", "1125899906842625.375", "4503599627370495.75",
-	    "9007199254740991.5", "9007199254740992.50", "9007199.254740993",
-	    "9007199254.740993", "9007199254.7409935", "90071992.54740993",
+	    "9999999999999999999",
+	    "10000000000000000000",
+	    "18446744073709551615",
+	    "9007199254740993",
+	    "9007199254740993.5",
+	    "185542587100799.999",
+	    "1125899906842624.125",
+	    "1125899906842625.375",
+	    "4503599627370495.75",
+	    "9007199254740991.5",
+	    "9007199254740992.50",
+	    "9007199.254740993",
+	    "9007199254.740993",
+	    "9007199254.7409935",
+	    "90071992.54740993",
 	    "0000000000000000000000000009007199254740993.0",
 	};
 	for (const char *text : texts)
@@ -68,32 +149,45 @@ TEST(Argument, ReadsLikeStrtodOnGeneratedDecimals)
 		double value = frombits(random());
 		std::snprintf(text, sizeof text, "%.17g", value);
 		expectstrtod(text);
-		std::snprintf(text, sizeof text, "%.*e", static_cast<int>(random() % 25),
+		std::snprintf(text, sizeof text, "%.*e",
+		              static_cast<int>(random() % 25),
 		              std::ldexp(unit(random), exponent(random)));
 		expectstrtod(text);
-		std::snprintf(text, sizeof text, "%.3f", static_cast<double>(random() % 100000000000) / 1000);
+		std::snprintf(text, sizeof text, "%.3f",
+		              static_cast<double>(random() % 100000000000) /
+		                  1000);
 		expectstrtod(text);
 
-		// Counts past 2^53 thousandths with up to six decimals, and halves,
-		// quarters, eighths and sixteenths above 2^49: ties, where the
-		// doubles there are farther apart.
-		std::uint64_t whole = (std::uint64_t{1} << 43) + random() % (std::uint64_t{1} << 53);
-		std::snprintf(text, sizeof text, "%llu.%0*llu", static_cast<unsigned long long>(whole >> 1),
-		              static_cast<int>(1 + random() % 6),
-		              static_cast<unsigned long long>(random() % 1000000));
+		// Counts past 2^53 thousandths with up to six decimals, and
+		// halves, quarters, eighths and sixteenths above 2^49: ties,
+		// where the doubles there are farther apart.
+		std::uint64_t whole = (std::uint64_t{1} << 43) +
+		                      random() % (std::uint64_t{1} << 53);
+		std::snprintf(
+		    text, sizeof text, "%llu.%0*llu",
+		    static_cast<unsigned long long>(whole >> 1),
+		    static_cast<int>(1 + random() % 6),
+		    static_cast<unsigned long long>(random() % 1000000));
 		expectstrtod(text);
 		std::snprintf(text, sizeof text, "%llu.%04u",
-		              static_cast<unsigned long long>((std::uint64_t{1} << 49) + whole % (std::uint64_t{1} << 52)),
+		              static_cast<unsigned long long>(
+		                  (std::uint64_t{1} << 49) +
+		                  whole % (std::uint64_t{1} << 52)),
 		              static_cast<unsigned>(random() % 16 * 625));
 		expectstrtod(text);
 
 		// Random digits with a point and an exponent anywhere.
-		std::string digits(static_cast<std::size_t>(1 + random() % 40), '0');
+		std::string digits(static_cast<std::size_t>(1 + random() % 40),
+		                   '0');
 		for (char &digit : digits)
 			digit = static_cast<char>('0' + random() % 10);
-		digits.insert(static_cast<std::size_t>(random() % (digits.size() + 1)), ".");
+		digits.insert(
+		    static_cast<std::size_t>(random() % (digits.size() + 1)),
+		    ".");
 		if (random() % 2)
-			digits += "e" + std::to_string(static_cast<int>(random() % 700) - 350);
+			digits +=
+			    "e" + std::to_string(
+			              static_cast<int>(random() % 700) - 350);
 		expectstrtod(random() % 2 ? digits : "-" + digits);
 
 		// Just at, above and below the midpoint of two neighbouring
@@ -127,7 +221,10 @@ std::string plaintext(std::mt19937_64 &random)
 		decimals = 0;
 		break;
 	case 1:
-		digits = ((std::uint64_t{1} << 52) + random() % (std::uint64_t{1} << 52)) * 10 + 5;
+		digits = ((std::uint64_t{1} << 52) +
+		          random() % (std::uint64_t{1} << 52)) *
+		             10 +
+		         5;
 		decimals = 1;
 		break;
 	default:
@@ -136,8 +233,12 @@ std::string plaintext(std::mt19937_64 &random)
 	std::string text = std::to_string(digits);
 	if (decimals > 0) {
 		if (text.size() <= static_cast<std::size_t>(decimals))
-			text.insert(0, static_cast<std::size_t>(decimals) + 1 - text.size(), '0');
-		text.insert(text.size() - static_cast<std::size_t>(decimals), ".");
+			text.insert(0,
+			            static_cast<std::size_t>(decimals) + 1 -
+			                text.size(),
+			            '0');
+		text.insert(text.size() - static_cast<std::size_t>(decimals),
+		            ".");
 	}
 	if (random() % 8 == 0)
 		text += "000";
@@ -159,19 +260,31 @@ TEST(Argument, ReadsPlainDecimalsLikeStrtod)
 TEST(Argument, PlainThousandthsGiveTheLineOfTheirDouble)
 {
 	std::mt19937_64 random(7);
-	const char *texts[] = {"0", "0.000", "61.5", "86400", "86399.999", ".5", "5.", "0000.0010",
-	                       "4398046511103.999", "4398046511104", "31535999.9995000"};
+	const char *texts[] = {"0",
+	                       "0.000",
+	                       "61.5",
+	                       "86400",
+	                       "86399.999",
+	                       ".5",
+	                       "5.",
+	                       "0000.0010",
+	                       "4398046511103.999",
+	                       "4398046511104",
+	                       "31535999.9995000"};
 	auto expectline = [](const std::string &text) {
 		std::uint64_t whole = 0;
 		unsigned milli = 0;
 		double value = 0;
 		if (!ARGtoWHOLEMILLI(text.c_str(), whole, milli, value)) {
-			ASSERT_TRUE(samedouble(value, exactstrtod(text.c_str()))) << '"' << text << '"';
+			ASSERT_TRUE(
+			    samedouble(value, exactstrtod(text.c_str())))
+			    << '"' << text << '"';
 			return;
 		}
 		char line[ELAPSOLINEMAX];
 		std::string got(line, WHOLEMILLItoLINE(whole, milli, line));
-		ASSERT_EQ(got, exactline(exactstrtod(text.c_str()))) << '"' << text << '"';
+		ASSERT_EQ(got, exactline(exactstrtod(text.c_str())))
+		    << '"' << text << '"';
 	};
 	for (const char *text : texts)
 		expectline(text);
@@ -179,7 +292,8 @@ TEST(Argument, PlainThousandthsGiveTheLineOfTheirDouble)
 		expectline(plaintext(random));
 		char text[32];
 		std::snprintf(text, sizeof text, "%llu.%03u",
-		              static_cast<unsigned long long>(random() >> (22 + random() % 42)),
+		              static_cast<unsigned long long>(
+		                  random() >> (22 + random() % 42)),
 		              static_cast<unsigned>(random() % 1000));
 		expectline(text);
 		if (HasFatalFailure())

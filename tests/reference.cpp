@@ -23,7 +23,8 @@ void trim(big &n)
 
 big frominteger(std::uint64_t n)
 {
-	big out = {static_cast<std::uint32_t>(n), static_cast<std::uint32_t>(n >> 32)};
+	big out = {static_cast<std::uint32_t>(n),
+	           static_cast<std::uint32_t>(n >> 32)};
 	trim(out);
 	return out;
 }
@@ -141,7 +142,8 @@ exact midpoint(double low, double high)
 	std::uint64_t carry = 0;
 	sum.resize(std::max(sum.size(), lowpart.size()) + 1);
 	for (std::size_t i = 0; i < sum.size(); i++) {
-		carry += std::uint64_t{sum[i]} + (i < lowpart.size() ? lowpart[i] : 0);
+		carry += std::uint64_t{sum[i]} +
+		         (i < lowpart.size() ? lowpart[i] : 0);
 		sum[i] = static_cast<std::uint32_t>(carry);
 		carry >>= 32;
 	}
@@ -159,11 +161,14 @@ bool iseven(double value)
 int roundsnear(const exact &number, double candidate)
 {
 	if (candidate > 0) {
-		int low = compare(number, midpoint(std::nextafter(candidate, 0.0), candidate));
+		int low =
+		    compare(number, midpoint(std::nextafter(candidate, 0.0),
+		                             candidate));
 		if (low < 0 || (low == 0 && !iseven(candidate)))
 			return -1;
 	}
-	int high = compare(number, midpoint(candidate, std::nextafter(candidate, HUGE_VAL)));
+	int high = compare(
+	    number, midpoint(candidate, std::nextafter(candidate, HUGE_VAL)));
 	if (high > 0 || (high == 0 && !iseven(candidate)))
 		return 1;
 	return 0;
@@ -219,14 +224,17 @@ std::string printfline(double elapsoyear, const std::string &day, double hour,
 	char total[400];
 	char seconds[400];
 	if (std::isnan(elapsoyear))
-		std::snprintf(total, sizeof total, "%20s", std::signbit(elapsoyear) ? "-nan" : "nan");
+		std::snprintf(total, sizeof total, "%20s",
+		              std::signbit(elapsoyear) ? "-nan" : "nan");
 	else
 		std::snprintf(total, sizeof total, "%20.3f", elapsoyear);
 	if (std::isnan(sec))
-		std::snprintf(seconds, sizeof seconds, "%6s", std::signbit(sec) ? "-nan" : "nan");
+		std::snprintf(seconds, sizeof seconds, "%6s",
+		              std::signbit(sec) ? "-nan" : "nan");
 	else
 		std::snprintf(seconds, sizeof seconds, "%06.3f", sec);
-	std::string daytext = day.size() < 3 ? std::string(3 - day.size(), '0') + day : day;
+	std::string daytext =
+	    day.size() < 3 ? std::string(3 - day.size(), '0') + day : day;
 	char fields[16];
 	std::snprintf(fields, sizeof fields, ":%02.0f:%02.0f:", hour, min);
 	return std::string(total) + " = " + daytext + fields + seconds + "\n";
@@ -250,7 +258,8 @@ std::string stepwiseline(double elapsoyear)
 		elapsoday -= 60;
 		intmin++;
 	}
-	return printfline(elapsoyear, std::to_string(intday), inthour, intmin, elapsoday);
+	return printfline(elapsoyear, std::to_string(intday), inthour, intmin,
+	                  elapsoday);
 }
 
 std::string exactline(double elapsoyear)
@@ -270,13 +279,15 @@ std::string exactline(double elapsoyear)
 		shiftleft(whole, exponent);
 	} else {
 		whole = frominteger(significand >> -exponent);
-		std::uint64_t rest = significand & ((std::uint64_t{1} << -exponent) - 1);
-		fraction = std::ldexp(static_cast<double>(rest), static_cast<int>(exponent));
+		std::uint64_t rest =
+		    significand & ((std::uint64_t{1} << -exponent) - 1);
+		fraction = std::ldexp(static_cast<double>(rest),
+		                      static_cast<int>(exponent));
 	}
 	std::uint32_t elapsoday = divide(whole, 86400);
 	muladd(whole, 1, 1);
-	return printfline(elapsoyear, todecimal(whole), elapsoday / 3600, elapsoday % 3600 / 60,
-	                  elapsoday % 60 + fraction);
+	return printfline(elapsoyear, todecimal(whole), elapsoday / 3600,
+	                  elapsoday % 3600 / 60, elapsoday % 60 + fraction);
 }
 
 std::string wholemismatch(double elapsoyear, const std::string &line)
@@ -290,16 +301,21 @@ std::string wholemismatch(double elapsoyear, const std::string &line)
 		return "total is not " + prefix;
 	std::string fields = line.substr(prefix.size());
 	std::size_t colon = fields.find(':');
-	if (colon == std::string::npos || fields.size() - colon != std::strlen(":hh:mm:ss.sss\n"))
+	if (colon == std::string::npos ||
+	    fields.size() - colon != std::strlen(":hh:mm:ss.sss\n"))
 		return "fields are not day:hh:mm:ss.sss";
 	std::string day = fields.substr(0, colon);
 	unsigned hour = 0, min = 0, sec = 0;
 	char decimals[4] = {};
-	if (std::sscanf(fields.c_str() + colon, ":%2u:%2u:%2u.%3[0-9]", &hour, &min, &sec, decimals) != 4)
+	if (std::sscanf(fields.c_str() + colon, ":%2u:%2u:%2u.%3[0-9]", &hour,
+	                &min, &sec, decimals) != 4)
 		return "fields do not read as numbers";
-	if (std::strcmp(decimals, "000") != 0 || hour > 23 || min > 59 || sec > 59)
+	if (std::strcmp(decimals, "000") != 0 || hour > 23 || min > 59 ||
+	    sec > 59)
 		return "fields out of range";
-	if (day.empty() || day.find_first_not_of("0123456789") != std::string::npos || day[0] == '0')
+	if (day.empty() ||
+	    day.find_first_not_of("0123456789") != std::string::npos ||
+	    day[0] == '0')
 		return "day is not a decimal number past 999";
 	big back;
 	for (char digit : day)
@@ -313,7 +329,9 @@ std::string wholemismatch(double elapsoyear, const std::string &line)
 	int borrow = 0;
 	for (std::size_t i = 0; i < backdigits.size(); i++) {
 		std::size_t at = backdigits.size() - 1 - i;
-		int digit = backdigits[at] - '0' - borrow - (i < minus.size() ? minus[minus.size() - 1 - i] - '0' : 0);
+		int digit =
+		    backdigits[at] - '0' - borrow -
+		    (i < minus.size() ? minus[minus.size() - 1 - i] - '0' : 0);
 		borrow = digit < 0;
 		backdigits[at] = static_cast<char>('0' + (digit + 10) % 10);
 	}
@@ -340,7 +358,8 @@ double exactstrtod(const char *text)
 		next++;
 	if (*next == 'i' || *next == 'I')
 		return guess;
-	bool hex = next[0] == '0' && (next[1] == 'x' || next[1] == 'X') && next + 1 < end;
+	bool hex = next[0] == '0' && (next[1] == 'x' || next[1] == 'X') &&
+	           next + 1 < end;
 	if (hex)
 		next += 2;
 
@@ -358,7 +377,8 @@ double exactstrtod(const char *text)
 			continue;
 		}
 		// Digits go in nine (hexadecimal: seven) at a time.
-		chunk = chunk * (hex ? 16 : 10) + static_cast<std::uint32_t>(digitvalue(*next));
+		chunk = chunk * (hex ? 16 : 10) +
+		        static_cast<std::uint32_t>(digitvalue(*next));
 		scale *= hex ? 16 : 10;
 		if (scale >= (hex ? 1u << 28 : 1000000000u)) {
 			muladd(number.mantissa, scale, chunk);
@@ -415,7 +435,8 @@ std::string midpointtext(double low)
 bool samedouble(double a, double b)
 {
 	if (std::isnan(a) || std::isnan(b))
-		return std::isnan(a) && std::isnan(b) && std::signbit(a) == std::signbit(b);
+		return std::isnan(a) && std::isnan(b) &&
+		       std::signbit(a) == std::signbit(b);
 	return bitsof(a) == bitsof(b);
 }
 
