@@ -31,7 +31,7 @@ void checkline(double value)
 	std::string want = exactline(value);
 	if (got != want)
 		fail("line differs", value, got, want);
-	if (std::isfinite(value) && value >= 9007199254740992.0) {
+	if (std::isfinite(value) && value >= TWOTO53) {
 		std::string wrong = wholemismatch(value, got);
 		if (!wrong.empty())
 			fail("line fails the decimal check", value, got, wrong);

@@ -28,10 +28,12 @@ char *widedays(double elapso, char *daytext, unsigned &elapsoday)
 	return widedecimal(daytext, limbs, top);
 }
 
-char *text(char *out, const char *literal, std::size_t length)
+// Writes a literal text, without its NUL, and returns the end.
+template <std::size_t N>
+char *text(char *out, const char (&literal)[N])
 {
-	std::memcpy(out, literal, length);
-	return out + length;
+	std::memcpy(out, literal, N - 1);
+	return out + (N - 1);
 }
 
 // Writes ":hh:mm:ss.sss\n" for elapsoday seconds into the day, with the
@@ -59,7 +61,7 @@ char *partsline(char *line, std::uint64_t elapsowhole, unsigned milli,
                 unsigned carry)
 {
 	char *next = total3(line, elapsowhole + carry, milli);
-	next = text(next, " = ", 3);
+	next = text(next, " = ");
 	std::uint64_t intday = elapsowhole / SECPERDAY + 1;
 	next = intday < 1000 ? threedigits(next, static_cast<unsigned>(intday))
 	                     : decimal(next, intday, 3);
@@ -77,7 +79,7 @@ std::size_t ELAPSOtoLINE(double elapsoyear, char *line)
 	// as the seconds themselves.
 	if (std::signbit(elapsoyear) || !std::isfinite(elapsoyear)) {
 		char *next = fixed3(line, elapsoyear, 20, false);
-		next = text(next, " = 001:00:00:", 13);
+		next = text(next, " = 001:00:00:");
 		next = fixed3(next, elapsoyear, 6, true);
 		*next++ = '\n';
 		return static_cast<std::size_t>(next - line);
@@ -96,7 +98,7 @@ std::size_t ELAPSOtoLINE(double elapsoyear, char *line)
 		// From 2^63 up every count is whole.
 		unsigned elapsoday = 0;
 		char *next = fixed3(line, elapsoyear, 20, false);
-		next = text(next, " = ", 3);
+		next = text(next, " = ");
 		next = widedays(elapsoyear, next, elapsoday);
 		end = timeofday(next, elapsoday, 0, 0);
 	}

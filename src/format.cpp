@@ -14,19 +14,38 @@ constexpr int EXPONENTBIAS = 1075;
 // 10^9, the most that a 32-bit limb of decimal digits holds.
 constexpr std::uint32_t NINEDIGITS = 1000000000;
 
-// Writes n in decimal backwards, ending at end; returns where it begins.
-char *backwards(char *end, std::uint64_t n)
+// Writes the eight digits of n < 10^8 backwards, ending at end, in 32-bit
+// arithmetic.
+void eightdigits(char *end, std::uint32_t n)
 {
-	while (n >= 100) {
+	for (int i = 0; i < 4; i++) {
 		end -= 2;
-		std::memcpy(end, DIGITPAIRS + 2 * (n % 100), 2);
+		twodigits(end, n % 100);
 		n /= 100;
 	}
-	if (n >= 10) {
+}
+
+// Writes n in decimal backwards, ending at end; returns where it begins.
+// Eight digits at a time leave the 64-bit arithmetic, where a division
+// costs most.
+char *backwards(char *end, std::uint64_t n)
+{
+	while (n >= 100000000) {
+		eightdigits(end, static_cast<std::uint32_t>(n % 100000000));
+		end -= 8;
+		n /= 100000000;
+	}
+	auto small = static_cast<std::uint32_t>(n);
+	while (small >= 100) {
 		end -= 2;
-		std::memcpy(end, DIGITPAIRS + 2 * n, 2);
+		twodigits(end, small % 100);
+		small /= 100;
+	}
+	if (small >= 10) {
+		end -= 2;
+		twodigits(end, small);
 	} else {
-		*--end = static_cast<char>('0' + n);
+		*--end = static_cast<char>('0' + small);
 	}
 	return end;
 }

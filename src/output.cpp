@@ -61,7 +61,7 @@ char *OUTPUTroom()
 	return block + used;
 }
 
-bool OUTPUTtake(char *end)
+bool OUTPUTtake(const char *end)
 {
 	used = static_cast<std::size_t>(end - block);
 	if (BLOCKSIZE - used < ELAPSOLINEMAX)

@@ -10,43 +10,48 @@
 
 namespace {
 
-// Texts of digits with at most three decimals, where the digits make a
-// whole number below 2^64: most arguments are of this form, and are read
-// here in integer arithmetic, exactly, without strtod or from_chars.
+// Texts of digits with at most three decimals, whose whole part is below
+// 2^64: most arguments are of this form, and are read here in integer
+// arithmetic, exactly, without strtod or from_chars.
 constexpr std::uint64_t POWERS[] = {1, 10, 100, 1000};
 
 // Reads text that is nothing but digits[.digits], with a digit somewhere
-// and no more than three decimals but zeros, into the whole number of all
-// its digits and the number of its decimals. False for any other text,
-// and where the digits make 2^64 or more.
-bool plaindecimal(const char *text, std::uint64_t &digits, int &decimals)
+// and no more than three decimals but zeros: sets whole to the number of
+// its integer digits, fraction to that of its decimals, and decimals to how
+// many there are. False for any other text, and where the integer digits
+// make 2^64 or more.
+bool plaindecimal(const char *text, std::uint64_t &whole,
+                  std::uint64_t &fraction, int &decimals)
 {
 	constexpr std::uint64_t LIMIT = (UINT64_MAX - 9) / 10;
-	digits = 0;
-	decimals = 0;
-	bool seen = false;
+	// In locals, which the text cannot alias, not in the references.
+	std::uint64_t integer = 0;
+	std::uint64_t decimal = 0;
+	int count = 0;
 	const char *next = text;
 	for (; *next >= '0' && *next <= '9'; next++) {
-		if (digits > LIMIT)
+		if (integer > LIMIT)
 			return false;
-		digits = digits * 10 + static_cast<std::uint64_t>(*next - '0');
-		seen = true;
+		integer =
+		    integer * 10 + static_cast<std::uint64_t>(*next - '0');
 	}
+	bool seen = next != text;
 	if (*next == '.') {
 		for (next++; *next >= '0' && *next <= '9'; next++) {
 			seen = true;
-			if (decimals == 3) {
-				if (*next != '0')
-					return false;
-				continue;
-			}
-			if (digits > LIMIT)
+			if (count < 3) {
+				decimal =
+				    decimal * 10 +
+				    static_cast<std::uint64_t>(*next - '0');
+				count++;
+			} else if (*next != '0') {
 				return false;
-			digits = digits * 10 +
-			         static_cast<std::uint64_t>(*next - '0');
-			decimals++;
+			}
 		}
 	}
+	whole = integer;
+	fraction = decimal;
+	decimals = count;
 	return seen && *next == '\0';
 }
 
@@ -72,16 +77,17 @@ double power2(int exponent)
 	return value;
 }
 
-// The double nearest to digits / 10^decimals, ties to even, for digits /
-// 10^decimals of 1 or more: its 53 bits are whole bits and fraction bits
-// of the quotient, and the rest of the division tells which way to round.
-// Every step is in integers, and the double is made from 53 bits and a
-// power of two, exactly, whatever precision the arithmetic keeps (x87).
-double nearestquotient(std::uint64_t digits, int decimals)
+// The double nearest to whole + fraction / 10^decimals, ties to even, for
+// whole of 1 or more and fraction below 10^decimals: its 53 bits are whole
+// bits and fraction bits, and the rest of the fraction tells which way to
+// round. Every step is in integers, and the double is made from 53 bits
+// and a power of two, exactly, whatever precision the arithmetic keeps
+// (x87).
+double nearestquotient(std::uint64_t whole, std::uint64_t fraction,
+                       int decimals)
 {
 	std::uint64_t divisor = POWERS[decimals];
-	std::uint64_t whole = digits / divisor;
-	std::uint64_t rest = digits % divisor;
+	std::uint64_t rest = fraction;
 	int length = bitlength(whole);
 	if (length <= 53) {
 		// shift fraction bits below the whole ones: rest << shift stays
@@ -245,9 +251,9 @@ double standardnumber(const char *arg)
 bool ARGtoWHOLEMILLI(const char *arg, std::uint64_t &whole, unsigned &milli,
                      double &value)
 {
-	std::uint64_t digits = 0;
+	std::uint64_t fraction = 0;
 	int decimals = 0;
-	if (!plaindecimal(arg, digits, decimals)) {
+	if (!plaindecimal(arg, whole, fraction, decimals)) {
 		value = standardnumber(arg);
 		return false;
 	}
@@ -256,21 +262,20 @@ bool ARGtoWHOLEMILLI(const char *arg, std::uint64_t &whole, unsigned &milli,
 	// than the half thousandth at which %.3f would round it elsewhere; and
 	// it lies in the same whole second, or is that second exactly. The
 	// line of that double is then the line of the text's own digits.
-	whole = digits / POWERS[decimals];
 	if (whole < std::uint64_t{1} << 42) {
-		milli = static_cast<unsigned>(digits % POWERS[decimals] *
-		                              POWERS[3 - decimals]);
+		milli = static_cast<unsigned>(fraction * POWERS[3 - decimals]);
 		return true;
 	}
-	value = nearestquotient(digits, decimals);
+	value = nearestquotient(whole, fraction, decimals);
 	return false;
 }
 
 double ARGtoELAPSO(const char *arg)
 {
-	std::uint64_t digits = 0;
+	std::uint64_t whole = 0;
+	std::uint64_t fraction = 0;
 	int decimals = 0;
-	if (plaindecimal(arg, digits, decimals) && digits >= POWERS[decimals])
-		return nearestquotient(digits, decimals);
+	if (plaindecimal(arg, whole, fraction, decimals) && whole >= 1)
+		return nearestquotient(whole, fraction, decimals);
 	return standardnumber(arg);
 }

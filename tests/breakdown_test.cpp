@@ -10,7 +10,6 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -150,7 +149,7 @@ TEST(Line, MatchesExactIntegerBreakdown)
 TEST(Line, WholeCountsGiveBackTheirDecimal)
 {
 	for (double count : generated(20000, 2)) {
-		if (!std::isfinite(count) || count < 9007199254740992.0)
+		if (!std::isfinite(count) || count < TWOTO53)
 			continue;
 		ASSERT_EQ(wholemismatch(count, lineof(count)), "")
 		    << lineof(count);

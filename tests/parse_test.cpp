@@ -7,12 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <random>
 #include <string>
 
@@ -169,10 +166,10 @@ TEST(Argument, ReadsLikeStrtodOnGeneratedDecimals)
 		    static_cast<int>(1 + random() % 6),
 		    static_cast<unsigned long long>(random() % 1000000));
 		expectstrtod(text);
+		std::uint64_t above =
+		    (std::uint64_t{1} << 49) + whole % (std::uint64_t{1} << 52);
 		std::snprintf(text, sizeof text, "%llu.%04u",
-		              static_cast<unsigned long long>(
-		                  (std::uint64_t{1} << 49) +
-		                  whole % (std::uint64_t{1} << 52)),
+		              static_cast<unsigned long long>(above),
 		              static_cast<unsigned>(random() % 16 * 625));
 		expectstrtod(text);
 

@@ -286,8 +286,11 @@ std::string exactline(double elapsoyear)
 	}
 	std::uint32_t elapsoday = divide(whole, 86400);
 	muladd(whole, 1, 1);
-	return printfline(elapsoyear, todecimal(whole), elapsoday / 3600,
-	                  elapsoday % 3600 / 60, elapsoday % 60 + fraction);
+	// Whole hours and minutes: the divisions are meant to drop the rest.
+	std::uint32_t hours = elapsoday / 3600;
+	std::uint32_t minutes = elapsoday % 3600 / 60;
+	return printfline(elapsoyear, todecimal(whole), hours, minutes,
+	                  elapsoday % 60 + fraction);
 }
 
 std::string wholemismatch(double elapsoyear, const std::string &line)

@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <string>
 
+// 2^53: from here on every double is whole, and wholemismatch applies.
+constexpr double TWOTO53 = 9007199254740992.0;
+
 // The line as the C library's snprintf writes it from these fields, with
 // the day number given as decimal digits. Not-a-number is written here, as
 // "nan" or "-nan": some C libraries' printf (mingw-w64's) drops its sign.
@@ -23,7 +26,7 @@ std::string stepwiseline(double elapsoyear);
 // significand, written by printfline.
 std::string exactline(double elapsoyear);
 
-// For a whole count past 2^53, checks the line with decimal arithmetic: the
+// For a whole count from 2^53 up, checks the line with decimal arithmetic: the
 // total is the count's exact decimal (snprintf's "%.0f"), the fields are in
 // range, and (day - 1) * 86400 plus the seconds of the fields gives back
 // the count digit for digit. Returns what is wrong, or "" if nothing is.
