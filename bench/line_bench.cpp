@@ -91,18 +91,24 @@ void linewriter(benchmark::State &state, const std::vector<double> &counts)
 	}
 }
 
+// The line of elapsoyear the obvious way, into line (ELAPSOLINEMAX bytes):
+// snprintf with the line's format.
+int printed(double elapsoyear, char *line)
+{
+	double day = 0, hour = 0, min = 0, sec = 0;
+	printffields(elapsoyear, day, hour, min, sec);
+	return std::snprintf(line, ELAPSOLINEMAX,
+	                     "%20.3f = %03.0f:%02.0f:%02.0f:%06.3f\n",
+	                     elapsoyear, day, hour, min, sec);
+}
+
 // The same line the obvious way: snprintf with the line's format.
 void printfline(benchmark::State &state, const std::vector<double> &counts)
 {
 	char line[ELAPSOLINEMAX];
 	std::size_t i = 0;
 	for (auto _ : state) {
-		double elapsoyear = counts[i++ & mask];
-		double day = 0, hour = 0, min = 0, sec = 0;
-		printffields(elapsoyear, day, hour, min, sec);
-		benchmark::DoNotOptimize(std::snprintf(
-		    line, sizeof line, "%20.3f = %03.0f:%02.0f:%02.0f:%06.3f\n",
-		    elapsoyear, day, hour, min, sec));
+		benchmark::DoNotOptimize(printed(counts[i++ & mask], line));
 		benchmark::ClobberMemory();
 	}
 }
@@ -141,11 +147,7 @@ void printftextline(benchmark::State &state,
 	for (auto _ : state) {
 		double elapsoyear =
 		    std::strtod(args[i++ & mask].c_str(), nullptr);
-		double day = 0, hour = 0, min = 0, sec = 0;
-		printffields(elapsoyear, day, hour, min, sec);
-		benchmark::DoNotOptimize(std::snprintf(
-		    line, sizeof line, "%20.3f = %03.0f:%02.0f:%02.0f:%06.3f\n",
-		    elapsoyear, day, hour, min, sec));
+		benchmark::DoNotOptimize(printed(elapsoyear, line));
 		benchmark::ClobberMemory();
 	}
 }
