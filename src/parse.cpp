@@ -18,33 +18,36 @@ constexpr std::uint64_t POWERS[] = {1, 10, 100, 1000};
 // Reads text that is nothing but digits[.digits], with a digit somewhere
 // and no more than three decimals but zeros: sets whole to the number of
 // its integer digits, fraction to that of its decimals, and decimals to how
-// many there are. False for any other text, and where the integer digits
-// make 2^64 or more.
+// many there are. False for any other text, and for more than 19 integer
+// digits, which could make 2^64 or more.
 bool plaindecimal(const char *text, std::uint64_t &whole,
                   std::uint64_t &fraction, int &decimals)
 {
-	constexpr std::uint64_t LIMIT = (UINT64_MAX - 9) / 10;
+	constexpr std::ptrdiff_t MAXDIGITS = 19;
 	// In locals, which the text cannot alias, not in the references.
 	std::uint64_t integer = 0;
+	const char *next = text;
+	for (;; next++) {
+		auto digit = static_cast<unsigned char>(*next - '0');
+		if (digit > 9)
+			break;
+		integer = integer * 10 + digit;
+	}
+	if (next - text > MAXDIGITS)
+		return false;
+	bool seen = next != text;
 	std::uint64_t decimal = 0;
 	int count = 0;
-	const char *next = text;
-	for (; *next >= '0' && *next <= '9'; next++) {
-		if (integer > LIMIT)
-			return false;
-		integer =
-		    integer * 10 + static_cast<std::uint64_t>(*next - '0');
-	}
-	bool seen = next != text;
 	if (*next == '.') {
-		for (next++; *next >= '0' && *next <= '9'; next++) {
+		for (next++;; next++) {
+			auto digit = static_cast<unsigned char>(*next - '0');
+			if (digit > 9)
+				break;
 			seen = true;
 			if (count < 3) {
-				decimal =
-				    decimal * 10 +
-				    static_cast<std::uint64_t>(*next - '0');
+				decimal = decimal * 10 + digit;
 				count++;
-			} else if (*next != '0') {
+			} else if (digit != 0) {
 				return false;
 			}
 		}
