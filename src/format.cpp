@@ -86,19 +86,24 @@ int digitcount(std::uint64_t n)
 	    1000000000000000000,
 	    10000000000000000000u,
 	};
-#if defined(__GNUC__)
-	int bits = 64 - __builtin_clzll(n | 1);
-#else
-	int bits = 1;
-	while (bits < 64 && (n >> bits) != 0)
-		bits++;
-#endif
-	int estimate = (bits * 1233 >> 12) + 1;
+	int estimate = (bitlength(n | 1) * 1233 >> 12) + 1;
 	return estimate > 1 && n < POWERS[estimate - 1] ? estimate - 1
 	                                                : estimate;
 }
 
 } // namespace
+
+int bitlength(std::uint64_t n)
+{
+#if defined(__GNUC__)
+	return n == 0 ? 0 : 64 - __builtin_clzll(n);
+#else
+	int length = 0;
+	while (length < 64 && (n >> length) != 0)
+		length++;
+	return length;
+#endif
+}
 
 void binaryparts(double value, std::uint64_t &significand, int &exponent)
 {

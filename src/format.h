@@ -12,6 +12,9 @@
 // and three decimals.
 constexpr int FIXED3MAX = 314;
 
+// The number of bits of n up to its highest one: 0 for 0.
+int bitlength(std::uint64_t n);
+
 // Takes finite value apart: |value| is significand * 2^exponent exactly.
 void binaryparts(double value, std::uint64_t &significand, int &exponent);
 

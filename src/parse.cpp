@@ -1,4 +1,5 @@
 #include "parse.h"
+#include "format.h"
 
 #include <cfloat>
 #include <charconv>
@@ -36,7 +37,7 @@ bool plaindecimal(const char *text, std::uint64_t &whole,
 	if (next - text > MAXDIGITS)
 		return false;
 	bool seen = next != text;
-	std::uint64_t decimal = 0;
+	std::uint64_t part = 0;
 	int count = 0;
 	if (*next == '.') {
 		for (next++;; next++) {
@@ -45,7 +46,7 @@ bool plaindecimal(const char *text, std::uint64_t &whole,
 				break;
 			seen = true;
 			if (count < 3) {
-				decimal = decimal * 10 + digit;
+				part = part * 10 + digit;
 				count++;
 			} else if (digit != 0) {
 				return false;
@@ -53,22 +54,9 @@ bool plaindecimal(const char *text, std::uint64_t &whole,
 		}
 	}
 	whole = integer;
-	fraction = decimal;
+	fraction = part;
 	decimals = count;
 	return seen && *next == '\0';
-}
-
-// The number of bits of n above its highest zero ones.
-int bitlength(std::uint64_t n)
-{
-#if defined(__GNUC__)
-	return n == 0 ? 0 : 64 - __builtin_clzll(n);
-#else
-	int length = 0;
-	while (length < 64 && (n >> length) != 0)
-		length++;
-	return length;
-#endif
 }
 
 // 2^exponent, for -1022 <= exponent <= 1023, from its bits.
