@@ -116,11 +116,11 @@ void ELAPSOtoJDHMSMSEC(double elapsoyear)
 {
 	char *line = OUTPUTroom();
 	// A failed write is kept for main, which asks after every line.
-	(void)OUTPUTtake(line + ELAPSOtoLINE(elapsoyear, line));
+	OUTPUTtake(line + ELAPSOtoLINE(elapsoyear, line));
 }
 
 void WHOLEMILLItoJDHMSMSEC(std::uint64_t elapsowhole, unsigned milli)
 {
 	char *line = OUTPUTroom();
-	(void)OUTPUTtake(partsline(line, elapsowhole, milli, 0));
+	OUTPUTtake(partsline(line, elapsowhole, milli, 0));
 }

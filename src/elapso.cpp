@@ -30,7 +30,7 @@ int main(int argc, char *argv[])
 	if (argc < 2) {
 		char *text = OUTPUTroom();
 		std::memcpy(text, USAGE, sizeof USAGE - 1);
-		(void)OUTPUTtake(text + sizeof USAGE - 1);
+		OUTPUTtake(text + sizeof USAGE - 1);
 	}
 
 	for (int i = 1; i < argc; i++) {

@@ -61,12 +61,11 @@ char *OUTPUTroom()
 	return block + used;
 }
 
-bool OUTPUTtake(const char *end)
+void OUTPUTtake(const char *end)
 {
 	used = static_cast<std::size_t>(end - block);
 	if (BLOCKSIZE - used < ELAPSOLINEMAX)
-		return writeblock();
-	return failure == 0;
+		(void)writeblock();
 }
 
 bool OUTPUTflush()

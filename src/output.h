@@ -9,9 +9,9 @@
 char *OUTPUTroom();
 
 // Takes the text from OUTPUTroom() up to end into the block, and writes
-// the block once it may not hold another line. Returns whether every
-// write so far succeeded.
-bool OUTPUTtake(const char *end);
+// the block once it may not hold another line. A failed write is kept for
+// OUTPUTerror().
+void OUTPUTtake(const char *end);
 
 // Writes what the block holds. Returns whether every write succeeded.
 bool OUTPUTflush();
