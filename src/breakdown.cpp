@@ -64,7 +64,7 @@ char *partsline(char *line, std::uint64_t elapsowhole, unsigned milli,
 	next = text(next, " = ");
 	std::uint64_t intday = elapsowhole / SECPERDAY + 1;
 	next = intday < 1000 ? threedigits(next, static_cast<unsigned>(intday))
-	                     : decimal(next, intday, 3);
+	                     : decimal3(next, intday);
 	auto elapsoday = static_cast<unsigned>(elapsowhole % SECPERDAY);
 	return timeofday(next, elapsoday, milli, carry);
 }

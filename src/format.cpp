@@ -14,15 +14,70 @@ constexpr int EXPONENTBIAS = 1075;
 // 10^9, the most that a 32-bit limb of decimal digits holds.
 constexpr std::uint32_t NINEDIGITS = 1000000000;
 
-// Writes the eight digits of n < 10^8 backwards, ending at end, in 32-bit
-// arithmetic.
+// A word of eight bytes, one for each of ASCII '0' and ' '.
+constexpr std::uint64_t ZEROS = 0x3030303030303030;
+constexpr std::uint64_t BLANKS = 0x2020202020202020;
+
+// Bit 7 of each byte of a word.
+constexpr std::uint64_t HIGHBITS = 0x8080808080808080;
+
+// Stores the bytes of word, its lowest byte first, whatever the machine's
+// byte order: one store where the compiler tells that order, a byte at a
+// time where it does not.
+void storeword(char *out, std::uint64_t word)
+{
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+	std::memcpy(out, &word, sizeof word);
+#elif defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+	word = __builtin_bswap64(word);
+	std::memcpy(out, &word, sizeof word);
+#else
+	for (int i = 0; i < 8; i++)
+		out[i] = static_cast<char>(word >> (8 * i));
+#endif
+}
+
+// The place of the lowest byte of word that is not 0, for word not 0: for
+// a word of text, how many bytes come before it.
+int lowestbyte(std::uint64_t word)
+{
+	return (bitlength(word & (0 - word)) - 1) / 8;
+}
+
+// The eight decimal digits of n < 10^8, with its zeros in front, as the
+// values 0 to 9 of the bytes of a word, the first digit in the lowest
+// byte. The halves, then their pairs, then their digits, are split in
+// lanes side by side, each by a multiply that is exact in its range:
+// x / 100 is x * 10486 >> 20 for x below 10^4, and y / 10 is y * 103 >> 10
+// for y below 100.
+std::uint64_t digitword(std::uint32_t n)
+{
+	std::uint64_t lanes = n / 10000 | std::uint64_t{n % 10000} << 32;
+	std::uint64_t high = (lanes * 10486 >> 20) & 0x0000007f0000007f;
+	lanes = high | (lanes - high * 100) << 16;
+	high = (lanes * 103 >> 10) & 0x000f000f000f000f;
+	return high | (lanes - high * 10) << 8;
+}
+
+// The text of a digit word with the zeros in front of its first other
+// digit as blanks; keep has bit 7 set in the bytes that are to stay
+// digits whatever they are.
+std::uint64_t blanked(std::uint64_t digits, std::uint64_t keep)
+{
+	// Bit 7 of each byte that is not 0, then of each byte after one.
+	std::uint64_t seen = ((digits + 0x7f7f7f7f7f7f7f7f) & HIGHBITS) | keep;
+	seen |= seen << 8;
+	seen |= seen << 16;
+	seen |= seen << 32;
+	// '0' - ' ' is 0x10, bit 7 moved down by three.
+	return digits + ZEROS - ((~seen & HIGHBITS) >> 3);
+}
+
+// Writes the eight digits of n < 10^8, zeros in front, backwards, ending at
+// end.
 void eightdigits(char *end, std::uint32_t n)
 {
-	for (int i = 0; i < 4; i++) {
-		end -= 2;
-		twodigits(end, n % 100);
-		n /= 100;
-	}
+	storeword(end - 8, digitword(n) + ZEROS);
 }
 
 // Writes n in decimal backwards, ending at end; returns where it begins.
@@ -93,18 +148,6 @@ int digitcount(std::uint64_t n)
 
 } // namespace
 
-int bitlength(std::uint64_t n)
-{
-#if defined(__GNUC__)
-	return n == 0 ? 0 : 64 - __builtin_clzll(n);
-#else
-	int length = 0;
-	while (length < 64 && (n >> length) != 0)
-		length++;
-	return length;
-#endif
-}
-
 void binaryparts(double value, std::uint64_t &significand, int &exponent)
 {
 	std::uint64_t bits = 0;
@@ -172,17 +215,12 @@ char *widedecimal(char *out, std::uint32_t *limbs, int top)
 	return out;
 }
 
-bool splitthousandths(double value, std::uint64_t &whole, unsigned &milli)
+bool splitbinary(std::uint64_t significand, int exponent, std::uint64_t &whole,
+                 unsigned &milli)
 {
-	if (!std::isfinite(value))
-		return false;
-	// |value| is significand * 2^-shift exactly, so the rounding looks at
-	// the exact bits that fall away.
-	std::uint64_t significand = 0;
-	int exponent = 0;
-	binaryparts(value, significand, exponent);
+	// The value is significand * 2^-shift exactly, so the rounding looks
+	// at the exact bits that fall away.
 	int shift = -exponent;
-
 	if (shift <= 0) {
 		// 53 bits moved up by 10 stay below 2^63.
 		if (shift < -10)
@@ -208,6 +246,16 @@ bool splitthousandths(double value, std::uint64_t &whole, unsigned &milli)
 		rounded++;
 	milli = static_cast<unsigned>(rounded);
 	return true;
+}
+
+bool splitthousandths(double value, std::uint64_t &whole, unsigned &milli)
+{
+	if (!std::isfinite(value))
+		return false;
+	std::uint64_t significand = 0;
+	int exponent = 0;
+	binaryparts(value, significand, exponent);
+	return splitbinary(significand, exponent, whole, milli);
 }
 
 char *fixed3(char *out, double value, int width, bool zerofill)
@@ -256,18 +304,53 @@ char *fixed3(char *out, double value, int width, bool zerofill)
 
 char *total3(char *out, std::uint64_t whole, unsigned milli)
 {
-	// Below 10^16 the text fits the 20 columns: blanks first, then the
-	// digits from the right.
+	// Below 10^16 the digits fill 16 columns, the zeros in front shown
+	// as blanks, but for the ones place.
+	constexpr std::uint64_t ONES = std::uint64_t{0x80} << 56;
 	char *end = out + 20;
-	if (whole >= 10000000000000000) {
-		end = out + digitcount(whole) + 4;
+	if (whole < 100000000) {
+		storeword(out, BLANKS);
+		storeword(out + 8,
+		          blanked(digitword(static_cast<std::uint32_t>(whole)),
+		                  ONES));
+	} else if (whole < 10000000000000000) {
+		storeword(out, blanked(digitword(static_cast<std::uint32_t>(
+		                           whole / 100000000)),
+		                       0));
+		storeword(out + 8, digitword(static_cast<std::uint32_t>(
+		                       whole % 100000000)) +
+		                       ZEROS);
 	} else {
-		std::memcpy(out, "                    ", 20);
+		end = out + digitcount(whole) + 4;
+		backwards(end - 4, whole);
 	}
-	threedigits(end - 3, milli);
 	end[-4] = '.';
-	backwards(end - 4, whole);
+	threedigits(end - 3, milli);
 	return end;
+}
+
+char *decimal3(char *out, std::uint64_t n)
+{
+	if (n >= 10000000000000000)
+		return decimal(out, n, 3);
+	// The digits of a word start at its lowest byte that is not 0; the
+	// last three always count, or the last one of the high digits.
+	constexpr std::uint64_t LASTTHREE = 0x0101010000000000;
+	constexpr std::uint64_t LASTONE = 0x0100000000000000;
+	std::uint64_t low =
+	    digitword(static_cast<std::uint32_t>(n % 100000000));
+	auto high = static_cast<std::uint32_t>(n / 100000000);
+	if (high == 0) {
+		int zeros = lowestbyte(low | LASTTHREE);
+		storeword(out, (low + ZEROS) >> (8 * zeros));
+		return out + 8 - zeros;
+	}
+	std::uint64_t top = digitword(high);
+	int zeros = lowestbyte(top | LASTONE);
+	storeword(out, (top + ZEROS) >> (8 * zeros));
+	out += 8 - zeros;
+	storeword(out, low + ZEROS);
+	return out + 8;
 }
 
 char *decimal(char *out, std::uint64_t n, int width)

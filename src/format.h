@@ -13,7 +13,17 @@
 constexpr int FIXED3MAX = 314;
 
 // The number of bits of n up to its highest one: 0 for 0.
-int bitlength(std::uint64_t n);
+inline int bitlength(std::uint64_t n)
+{
+#if defined(__GNUC__)
+	return n == 0 ? 0 : 64 - __builtin_clzll(n);
+#else
+	int length = 0;
+	while (length < 64 && (n >> length) != 0)
+		length++;
+	return length;
+#endif
+}
 
 // Takes finite value apart: |value| is significand * 2^exponent exactly.
 void binaryparts(double value, std::uint64_t &significand, int &exponent);
@@ -32,6 +42,12 @@ std::uint32_t widedivide(std::uint32_t *limbs, int top, std::uint32_t divisor);
 // Writes the top limbs in decimal, with no zero-fill, and returns the end
 // of the text. The limbs are used up.
 char *widedecimal(char *out, std::uint32_t *limbs, int top);
+
+// Splits significand * 2^exponent, for significand below 2^53, into its
+// whole part and its fraction in thousandths, as splitthousandths does.
+// False from 2^63 up.
+bool splitbinary(std::uint64_t significand, int exponent, std::uint64_t &whole,
+                 unsigned &milli);
 
 // Splits finite |value| < 2^63 into its whole part and its fraction in
 // thousandths, rounded as printf rounds the third decimal: the exact binary
@@ -53,6 +69,11 @@ char *total3(char *out, std::uint64_t whole, unsigned milli);
 // Writes n in decimal, zero-filled to at least width digits, as "%0*llu"
 // does. Returns the end of the text.
 char *decimal(char *out, std::uint64_t n, int width);
+
+// Writes n as decimal(out, n, 3) does, faster, and may store as many as
+// five bytes of NUL past the end of the text: out needs that room, and the
+// bytes are the caller's to write over.
+char *decimal3(char *out, std::uint64_t n);
 
 // "00" to "99", one after the other.
 inline constexpr char DIGITPAIRS[] = "0001020304050607080910111213141516171819"

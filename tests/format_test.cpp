@@ -147,6 +147,14 @@ TEST(Decimal, MatchesPrintf)
 			    got,
 			    std::string(want, static_cast<std::size_t>(length)))
 			    << value;
+			if (width == 3) {
+				// Room for what it may store past the end.
+				char wide[40];
+				ASSERT_EQ(
+				    std::string(wide, decimal3(wide, value)),
+				    got)
+				    << value;
+			}
 		}
 }
 
