@@ -11,51 +11,66 @@
 
 namespace {
 
-// Texts of digits with at most three decimals, whose whole part is below
-// 2^64: most arguments are of this form, and are read here in integer
-// arithmetic, exactly, without strtod or from_chars.
-constexpr std::uint64_t POWERS[] = {1, 10, 100, 1000};
+bool decimaldigit(char c)
+{
+	return c >= '0' && c <= '9';
+}
+
+// The value of digit c.
+unsigned digitvalue(char c)
+{
+	return static_cast<unsigned>(c - '0');
+}
 
 // Reads text that is nothing but digits[.digits], with a digit somewhere
 // and no more than three decimals but zeros: sets whole to the number of
-// its integer digits, fraction to that of its decimals, and decimals to how
-// many there are. False for any other text, and for more than 19 integer
-// digits, which could make 2^64 or more.
-bool plaindecimal(const char *text, std::uint64_t &whole,
-                  std::uint64_t &fraction, int &decimals)
+// its integer digits and milli to its first three decimals as thousandths.
+// False for any other text, and for more than 19 integer digits, which
+// could make 2^64 or more.
+bool plaindecimal(const char *text, std::uint64_t &whole, unsigned &milli)
 {
 	constexpr std::ptrdiff_t MAXDIGITS = 19;
 	// In locals, which the text cannot alias, not in the references.
 	std::uint64_t integer = 0;
 	const char *next = text;
-	for (;; next++) {
-		auto digit = static_cast<unsigned char>(*next - '0');
-		if (digit > 9)
+	// Two digits a step where there are two: half the steps, each
+	// waiting on the one before.
+	while (decimaldigit(next[0])) {
+		if (!decimaldigit(next[1])) {
+			integer = integer * 10 + digitvalue(next[0]);
+			next++;
 			break;
-		integer = integer * 10 + digit;
+		}
+		integer = integer * 100 + digitvalue(next[0]) * 10 +
+		          digitvalue(next[1]);
+		next += 2;
 	}
 	if (next - text > MAXDIGITS)
 		return false;
 	bool seen = next != text;
-	std::uint64_t part = 0;
-	int count = 0;
+	unsigned thousandths = 0;
 	if (*next == '.') {
-		for (next++;; next++) {
-			auto digit = static_cast<unsigned char>(*next - '0');
-			if (digit > 9)
-				break;
+		next++;
+		// Most often three decimals and the end.
+		if (decimaldigit(next[0]) && decimaldigit(next[1]) &&
+		    decimaldigit(next[2]) && next[3] == '\0') {
+			whole = integer;
+			milli = digitvalue(next[0]) * 100 +
+			        digitvalue(next[1]) * 10 + digitvalue(next[2]);
+			return true;
+		}
+		unsigned place = 1000;
+		for (; decimaldigit(*next); next++) {
 			seen = true;
-			if (count < 3) {
-				part = part * 10 + digit;
-				count++;
-			} else if (digit != 0) {
+			place /= 10;
+			if (place > 0)
+				thousandths += place * digitvalue(*next);
+			else if (*next != '0')
 				return false;
-			}
 		}
 	}
 	whole = integer;
-	fraction = part;
-	decimals = count;
+	milli = thousandths;
 	return seen && *next == '\0';
 }
 
@@ -68,47 +83,59 @@ double power2(int exponent)
 	return value;
 }
 
-// The double nearest to whole + fraction / 10^decimals, ties to even, for
-// whole of 1 or more and fraction below 10^decimals: its 53 bits are whole
-// bits and fraction bits, and the rest of the fraction tells which way to
-// round. Every step is in integers, and the double is made from 53 bits
-// and a power of two, exactly, whatever precision the arithmetic keeps
-// (x87).
-double nearestquotient(std::uint64_t whole, std::uint64_t fraction,
-                       int decimals)
+// The double nearest to whole + milli / 1000, ties to even, for whole of 1
+// or more, as significand * 2^exponent with a significand below 2^53: its
+// bits are whole bits and fraction bits, and the rest of the fraction
+// tells which way to round. Every step is in integers.
+void nearestbinary(std::uint64_t whole, unsigned milli,
+                   std::uint64_t &significand, int &exponent)
 {
-	std::uint64_t divisor = POWERS[decimals];
-	std::uint64_t rest = fraction;
 	int length = bitlength(whole);
 	if (length <= 53) {
-		// shift fraction bits below the whole ones: rest << shift stays
+		// Fraction bits below the whole ones: milli << shift stays
 		// below 1000 * 2^52.
 		int shift = 53 - length;
-		std::uint64_t scaled = rest << shift;
-		std::uint64_t bits = whole << shift | scaled / divisor;
-		std::uint64_t left = scaled % divisor;
-		if (2 * left > divisor ||
-		    (2 * left == divisor && (bits & 1) != 0))
-			bits++;
-		return static_cast<double>(bits) * power2(-shift);
+		std::uint64_t scaled = std::uint64_t{milli} << shift;
+		significand = whole << shift | scaled / 1000;
+		std::uint64_t left = scaled % 1000;
+		if (left > 500 || (left == 500 && (significand & 1) != 0))
+			significand++;
+		exponent = -shift;
+	} else {
+		int shift = length - 53;
+		significand = whole >> shift;
+		std::uint64_t dropped =
+		    whole & ((std::uint64_t{1} << shift) - 1);
+		std::uint64_t half = std::uint64_t{1} << (shift - 1);
+		if (dropped > half ||
+		    (dropped == half && (milli != 0 || (significand & 1) != 0)))
+			significand++;
+		exponent = shift;
 	}
-	int shift = length - 53;
-	std::uint64_t bits = whole >> shift;
-	std::uint64_t dropped = whole & ((std::uint64_t{1} << shift) - 1);
-	std::uint64_t half = std::uint64_t{1} << (shift - 1);
-	if (dropped > half ||
-	    (dropped == half && (rest != 0 || (bits & 1) != 0)))
-		bits++;
-	return static_cast<double>(bits) * power2(shift);
+	// Rounding up may carry into a 54th bit: the same value, one bit
+	// fewer.
+	if (significand >> 53 != 0) {
+		significand >>= 1;
+		exponent++;
+	}
+}
+
+// That double itself, made from 53 bits and a power of two, exactly,
+// whatever precision the arithmetic keeps (x87).
+double nearestquotient(std::uint64_t whole, unsigned milli)
+{
+	std::uint64_t significand = 0;
+	int exponent = 0;
+	nearestbinary(whole, milli, significand, exponent);
+	return static_cast<double>(significand) * power2(exponent);
 }
 
 #if defined(__cpp_lib_to_chars)
 
 bool isdigitin(char c, bool hex)
 {
-	if (c >= '0' && c <= '9')
-		return true;
-	return hex && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'));
+	return decimaldigit(c) ||
+	       (hex && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')));
 }
 
 // For a number from_chars found out of range, from text to end: whether it
@@ -168,8 +195,8 @@ const char *numberend(const char *text, bool hex)
 		const char *exponent = next + 1;
 		if (*exponent == '+' || *exponent == '-')
 			exponent++;
-		if (*exponent >= '0' && *exponent <= '9') {
-			while (*exponent >= '0' && *exponent <= '9')
+		if (decimaldigit(*exponent)) {
+			while (decimaldigit(*exponent))
 				exponent++;
 			next = exponent;
 		}
@@ -242,9 +269,7 @@ double standardnumber(const char *arg)
 bool ARGtoWHOLEMILLI(const char *arg, std::uint64_t &whole, unsigned &milli,
                      double &value)
 {
-	std::uint64_t fraction = 0;
-	int decimals = 0;
-	if (!plaindecimal(arg, whole, fraction, decimals)) {
+	if (!plaindecimal(arg, whole, milli)) {
 		value = standardnumber(arg);
 		return false;
 	}
@@ -253,20 +278,26 @@ bool ARGtoWHOLEMILLI(const char *arg, std::uint64_t &whole, unsigned &milli,
 	// than the half thousandth at which %.3f would round it elsewhere; and
 	// it lies in the same whole second, or is that second exactly. The
 	// line of that double is then the line of the text's own digits.
-	if (whole < std::uint64_t{1} << 42) {
-		milli = static_cast<unsigned>(fraction * POWERS[3 - decimals]);
+	if (whole < std::uint64_t{1} << 42)
 		return true;
-	}
-	value = nearestquotient(whole, fraction, decimals);
+	// From there on the double rounds the text. Its bits give its whole
+	// seconds and thousandths up to 2^63, and with at most 10 of them
+	// below the point its fraction is at most 1 - 2^-10, which shows as
+	// .999 at most, never as a whole second more.
+	std::uint64_t significand = 0;
+	int exponent = 0;
+	nearestbinary(whole, milli, significand, exponent);
+	if (splitbinary(significand, exponent, whole, milli))
+		return true;
+	value = static_cast<double>(significand) * power2(exponent);
 	return false;
 }
 
 double ARGtoELAPSO(const char *arg)
 {
 	std::uint64_t whole = 0;
-	std::uint64_t fraction = 0;
-	int decimals = 0;
-	if (plaindecimal(arg, whole, fraction, decimals) && whole >= 1)
-		return nearestquotient(whole, fraction, decimals);
+	unsigned milli = 0;
+	if (plaindecimal(arg, whole, milli) && whole >= 1)
+		return nearestquotient(whole, milli);
 	return standardnumber(arg);
 }

@@ -254,6 +254,22 @@ TEST(Argument, ReadsPlainDecimalsLikeStrtod)
 
 // Where the text's own whole seconds and thousandths stand in for its
 // double, the line is the double's line; elsewhere the double is strtod's.
+void expectline(const std::string &text)
+{
+	std::uint64_t whole = 0;
+	unsigned milli = 0;
+	double value = 0;
+	if (!ARGtoWHOLEMILLI(text.c_str(), whole, milli, value)) {
+		ASSERT_TRUE(samedouble(value, exactstrtod(text.c_str())))
+		    << '"' << text << '"';
+		return;
+	}
+	char line[ELAPSOLINEMAX];
+	std::string got(line, WHOLEMILLItoLINE(whole, milli, line));
+	ASSERT_EQ(got, exactline(exactstrtod(text.c_str())))
+	    << '"' << text << '"';
+}
+
 TEST(Argument, PlainThousandthsGiveTheLineOfTheirDouble)
 {
 	std::mt19937_64 random(7);
@@ -267,22 +283,12 @@ TEST(Argument, PlainThousandthsGiveTheLineOfTheirDouble)
 	                       "0000.0010",
 	                       "4398046511103.999",
 	                       "4398046511104",
+	                       "4398046511104.999",
+	                       "9223372036854774784.999",
+	                       "9223372036854775295.999",
+	                       "9223372036854775296",
+	                       "9999999999999999999.999",
 	                       "31535999.9995000"};
-	auto expectline = [](const std::string &text) {
-		std::uint64_t whole = 0;
-		unsigned milli = 0;
-		double value = 0;
-		if (!ARGtoWHOLEMILLI(text.c_str(), whole, milli, value)) {
-			ASSERT_TRUE(
-			    samedouble(value, exactstrtod(text.c_str())))
-			    << '"' << text << '"';
-			return;
-		}
-		char line[ELAPSOLINEMAX];
-		std::string got(line, WHOLEMILLItoLINE(whole, milli, line));
-		ASSERT_EQ(got, exactline(exactstrtod(text.c_str())))
-		    << '"' << text << '"';
-	};
 	for (const char *text : texts)
 		expectline(text);
 	for (int i = 0; i < 300000; i++) {
@@ -290,12 +296,41 @@ TEST(Argument, PlainThousandthsGiveTheLineOfTheirDouble)
 		char text[32];
 		std::snprintf(text, sizeof text, "%llu.%03u",
 		              static_cast<unsigned long long>(
-		                  random() >> (22 + random() % 42)),
+		                  random() >> (1 + random() % 63)),
 		              static_cast<unsigned>(random() % 1000));
 		expectline(text);
 		if (HasFatalFailure())
 			return;
 	}
+}
+
+// Plain texts of every length to past the 19 integer digits, with the
+// point anywhere or nowhere, and at each place in turn a byte just outside
+// the digits, one with the high bit of a digit, a point, a zero or the end:
+// the reader takes the text or leaves it, and either way the line holds.
+TEST(Argument, PlainReaderHoldsAtEveryByte)
+{
+	const std::string digits = "123456789012345678901234567";
+	const char strangers[] = {'/', ':',    '.',    '0',    '9',    ' ', 'e',
+	                          'x', '\xb0', '\xb9', '\x80', '\xff', '\0'};
+	for (std::size_t length = 1; length <= digits.size(); length++)
+		for (std::size_t point = 0; point <= length + 1; point++) {
+			std::string base = digits.substr(0, length);
+			if (point <= length)
+				base.insert(point, ".");
+			for (const char *tail : {"", "0", "000000000"}) {
+				std::string text = base + tail;
+				expectline(text);
+				for (std::size_t at = 0; at < text.size(); at++)
+					for (char stranger : strangers) {
+						std::string changed = text;
+						changed[at] = stranger;
+						expectline(changed.c_str());
+					}
+				if (HasFatalFailure())
+					return;
+			}
+		}
 }
 
 } // namespace
