@@ -10,11 +10,14 @@ too short to time alone, so a single count is timed as a batch of starts
 in a row.
 
     bench/process.py [--build DIR] [--rounds N] [--single-rounds N]
+                     [--compare OTHER] [--cpu N]
 
 DIR is a build tree with the benchmarks configured in
 (-DELAPSO_BENCHMARKS=ON), holding DIR/elapso and, in DIR/bench, the printf
 baseline elapso_printf, the floor and peakrss, which measures the peak
-memory.
+memory. OTHER is another build tree, an older one say, whose elapso runs in
+the same rounds, for an A/B comparison measured in one run. N pins the
+run, and every command of it, to that one core.
 """
 
 import argparse
@@ -91,10 +94,18 @@ def peak(peakrss, argv, stdin_path):
 
 
 def measure(commands, rounds, peakrss, starts=1):
-    """Runs the commands round by round; returns {name: (median s, peak KiB)}."""
+    """Runs the commands round by round; returns {name: (median s, peak KiB)}.
+
+    Each round takes the commands in a new order, so that none always runs
+    first, after the slowest, or beside the same neighbour.
+    """
     times = {name: [] for name in commands}
+    order = random.Random(rounds)
+    names = list(commands)
     for _ in range(rounds):
-        for name, (argv, stdin_path) in commands.items():
+        order.shuffle(names)
+        for name in names:
+            argv, stdin_path = commands[name]
             times[name].append(run(argv, stdin_path, starts))
     return {name: (statistics.median(times[name]), peak(peakrss, argv, stdin_path))
             for name, (argv, stdin_path) in commands.items()}
@@ -112,7 +123,12 @@ def main():
     parser.add_argument("--rounds", type=int, default=31)
     parser.add_argument("--single-rounds", type=int, default=21)
     parser.add_argument("--starts", type=int, default=300)
+    parser.add_argument("--compare")
+    parser.add_argument("--cpu", type=int)
     options = parser.parse_args()
+    if options.cpu is not None:
+        # The commands inherit it: no moving between cores mid-run.
+        os.sched_setaffinity(0, {options.cpu})
 
     elapso = os.path.abspath(os.path.join(options.build, "elapso"))
     baseline = os.path.abspath(os.path.join(options.build, "bench", "elapso_printf"))
@@ -142,6 +158,10 @@ def main():
             "/bin/true": ([true] + counts, None),
             "printf baseline": ([baseline] + counts, None),
         }
+        if options.compare:
+            other = os.path.abspath(os.path.join(options.compare, "elapso"))
+            commands["other elapso"] = ([other] + counts, None)
+            commands["other, big counts"] = ([other] + bigcounts, None)
         if tools["date"]:
             commands["date -u -f"] = ([tools["date"], "-u", "-f", "-", "+%j:%H:%M:%S.%3N"], dates.name)
         if tools["awk"]:
@@ -178,6 +198,10 @@ def main():
     print("elapso / /bin/true            %6.2f" % ratio("elapso", "/bin/true"))
     print("peak memory above the floor   %6d KiB"
           % (many["elapso"][1] - many["floor"][1]))
+    if options.compare:
+        print("other elapso / floor          %6.2f" % ratio("other elapso", "floor"))
+        print("other, big counts / floor     %6.2f"
+              % ratio("other, big counts", "floor, big counts"))
     for name in ("date -u -f", "awk", "python3"):
         if name in many:
             print("%-29s %6.2f" % (name + " / elapso", ratio(name, "elapso")))
