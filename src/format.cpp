@@ -119,7 +119,7 @@ char *pad(char *out, int length, int width, char fill)
 // just above log10(2), so the estimate is right or one too many.
 int digitcount(std::uint64_t n)
 {
-	constexpr std::uint64_t POWERS[] = {
+	static constexpr std::uint64_t POWERS[] = {
 	    1,
 	    10,
 	    100,
