@@ -11,15 +11,15 @@
 
 namespace {
 
-bool decimaldigit(char c)
-{
-	return c >= '0' && c <= '9';
-}
-
-// The value of digit c.
+// The value of c as a digit: above 9 for any other character.
 unsigned digitvalue(char c)
 {
-	return static_cast<unsigned>(c - '0');
+	return static_cast<unsigned char>(c) - unsigned{'0'};
+}
+
+bool decimaldigit(char c)
+{
+	return digitvalue(c) <= 9;
 }
 
 // Reads text that is nothing but digits[.digits], with a digit somewhere
@@ -35,14 +35,17 @@ bool plaindecimal(const char *text, std::uint64_t &whole, unsigned &milli)
 	const char *next = text;
 	// Two digits a step where there are two: half the steps, each
 	// waiting on the one before.
-	while (decimaldigit(next[0])) {
-		if (!decimaldigit(next[1])) {
-			integer = integer * 10 + digitvalue(next[0]);
+	for (;;) {
+		unsigned first = digitvalue(next[0]);
+		if (first > 9)
+			break;
+		unsigned second = digitvalue(next[1]);
+		if (second > 9) {
+			integer = integer * 10 + first;
 			next++;
 			break;
 		}
-		integer = integer * 100 + digitvalue(next[0]) * 10 +
-		          digitvalue(next[1]);
+		integer = integer * 100 + (first * 10 + second);
 		next += 2;
 	}
 	if (next - text > MAXDIGITS)
