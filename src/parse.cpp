@@ -57,10 +57,11 @@ bool plaindecimal(const char *text, std::uint64_t &whole, unsigned &milli)
 		// Most often three decimals and the end.
 		if (decimaldigit(next[0]) && decimaldigit(next[1]) &&
 		    decimaldigit(next[2]) && next[3] == '\0') {
-			whole = integer;
-			milli = digitvalue(next[0]) * 100 +
-			        digitvalue(next[1]) * 10 + digitvalue(next[2]);
-			return true;
+			thousandths = digitvalue(next[0]) * 100 +
+			              digitvalue(next[1]) * 10 +
+			              digitvalue(next[2]);
+			next += 3;
+			seen = true;
 		}
 		unsigned place = 1000;
 		for (; decimaldigit(*next); next++) {
@@ -123,13 +124,11 @@ void nearestbinary(std::uint64_t whole, unsigned milli,
 	}
 }
 
-// That double itself, made from 53 bits and a power of two, exactly,
-// whatever precision the arithmetic keeps (x87).
-double nearestquotient(std::uint64_t whole, unsigned milli)
+// significand * 2^exponent, for a significand below 2^53 and an exponent
+// within a double's, exactly, whatever precision the arithmetic keeps
+// (x87).
+double binaryvalue(std::uint64_t significand, int exponent)
 {
-	std::uint64_t significand = 0;
-	int exponent = 0;
-	nearestbinary(whole, milli, significand, exponent);
 	return static_cast<double>(significand) * power2(exponent);
 }
 
@@ -292,7 +291,7 @@ bool ARGtoWHOLEMILLI(const char *arg, std::uint64_t &whole, unsigned &milli,
 	nearestbinary(whole, milli, significand, exponent);
 	if (splitbinary(significand, exponent, whole, milli))
 		return true;
-	value = static_cast<double>(significand) * power2(exponent);
+	value = binaryvalue(significand, exponent);
 	return false;
 }
 
@@ -300,7 +299,10 @@ double ARGtoELAPSO(const char *arg)
 {
 	std::uint64_t whole = 0;
 	unsigned milli = 0;
-	if (plaindecimal(arg, whole, milli) && whole >= 1)
-		return nearestquotient(whole, milli);
-	return standardnumber(arg);
+	if (!plaindecimal(arg, whole, milli) || whole == 0)
+		return standardnumber(arg);
+	std::uint64_t significand = 0;
+	int exponent = 0;
+	nearestbinary(whole, milli, significand, exponent);
+	return binaryvalue(significand, exponent);
 }
