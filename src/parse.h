@@ -12,10 +12,10 @@
 double ARGtoELAPSO(const char *arg);
 
 // Reads arg as ARGtoELAPSO does, but without a double where it can: for
-// digits with at most three decimals (and zeros after them), 24 characters
-// at most, that make less than 2^63 seconds, sets the whole seconds and
-// thousandths of their double and returns true. For any other text sets
-// value to the double and returns false.
+// digits with at most three decimals (and zeros after them) that make less
+// than 2^63 seconds, sets the whole seconds and thousandths of their double
+// and returns true. For any other text sets value to the double and
+// returns false.
 bool ARGtoWHOLEMILLI(const char *arg, std::uint64_t &whole, unsigned &milli,
                      double &value);
 
