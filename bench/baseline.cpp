@@ -1,9 +1,9 @@
 // The program the obvious way, to measure the real one against: atof for
 // each argument and one printf of the line.
-#include "printffields.h"
-
 #include <cstdio>
 #include <cstdlib>
+
+#include "printffields.h"
 
 int main(int argc, char *argv[])
 {

@@ -1,21 +1,20 @@
 // The line writer and the argument reader against the C library
 // conversions they replace, on typical counts and on awkward ones.
-#include "breakdown.h"
-#include "parse.h"
-#include "printffields.h"
-
-#include <benchmark/benchmark.h>
-
-#include <charconv>
-#include <cstdint>
-
 #include <cfloat>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "breakdown.h"
+#include "parse.h"
+#include "printffields.h"
 
 namespace {
 
@@ -93,7 +92,7 @@ void linewriter(benchmark::State &state, const std::vector<double> &counts)
 
 // The line of elapsoyear the obvious way, into line (ELAPSOLINEMAX bytes):
 // snprintf with the line's format.
-int printed(double elapsoyear, char *line)
+int snprintfline(double elapsoyear, char *line)
 {
 	double day = 0, hour = 0, min = 0, sec = 0;
 	printffields(elapsoyear, day, hour, min, sec);
@@ -103,37 +102,42 @@ int printed(double elapsoyear, char *line)
 }
 
 // The same line the obvious way: snprintf with the line's format.
-void printfline(benchmark::State &state, const std::vector<double> &counts)
+void snprintfwriter(benchmark::State &state, const std::vector<double> &counts)
 {
 	char line[ELAPSOLINEMAX];
 	std::size_t i = 0;
 	for (auto _ : state) {
-		benchmark::DoNotOptimize(printed(counts[i++ & mask], line));
+		benchmark::DoNotOptimize(
+		    snprintfline(counts[i++ & mask], line));
 		benchmark::ClobberMemory();
 	}
 }
 
+// The reader alone: whole seconds and thousandths for plain texts, a
+// double for the rest.
 void reader(benchmark::State &state, const std::vector<std::string> &args)
 {
 	std::size_t i = 0;
-	for (auto _ : state)
-		benchmark::DoNotOptimize(ARGtoELAPSO(args[i++ & mask].c_str()));
+	for (auto _ : state) {
+		std::uint64_t whole = 0;
+		unsigned milli = 0;
+		double value = 0;
+		benchmark::DoNotOptimize(ARGtoWHOLEMILLI(
+		    args[i++ & mask].c_str(), whole, milli, value));
+		benchmark::DoNotOptimize(whole);
+		benchmark::DoNotOptimize(value);
+	}
 }
 
-// What main does with one argument, into a line instead of the block.
+// What the program does with one argument, into a line instead of the
+// block.
 void textline(benchmark::State &state, const std::vector<std::string> &args)
 {
 	char line[ELAPSOLINEMAX];
 	std::size_t i = 0;
 	for (auto _ : state) {
-		const char *arg = args[i++ & mask].c_str();
-		std::uint64_t whole = 0;
-		unsigned milli = 0;
-		double value = 0;
-		std::size_t length = ARGtoWHOLEMILLI(arg, whole, milli, value)
-		                         ? WHOLEMILLItoLINE(whole, milli, line)
-		                         : ELAPSOtoLINE(value, line);
-		benchmark::DoNotOptimize(length);
+		benchmark::DoNotOptimize(
+		    ARGtoLINE(args[i++ & mask].c_str(), line));
 		benchmark::ClobberMemory();
 	}
 }
@@ -147,7 +151,7 @@ void printftextline(benchmark::State &state,
 	for (auto _ : state) {
 		double elapsoyear =
 		    std::strtod(args[i++ & mask].c_str(), nullptr);
-		benchmark::DoNotOptimize(printed(elapsoyear, line));
+		benchmark::DoNotOptimize(snprintfline(elapsoyear, line));
 		benchmark::ClobberMemory();
 	}
 }
@@ -182,11 +186,11 @@ const std::vector<std::string> largetexts = texts(largecounts, "%.3f");
 const std::vector<std::string> awkwardtexts = texts(awkwardcounts, "%.17g");
 
 BENCHMARK_CAPTURE(linewriter, typical, typicalcounts);
-BENCHMARK_CAPTURE(printfline, typical, typicalcounts);
+BENCHMARK_CAPTURE(snprintfwriter, typical, typicalcounts);
 BENCHMARK_CAPTURE(linewriter, large, largecounts);
-BENCHMARK_CAPTURE(printfline, large, largecounts);
+BENCHMARK_CAPTURE(snprintfwriter, large, largecounts);
 BENCHMARK_CAPTURE(linewriter, awkward, awkwardcounts);
-BENCHMARK_CAPTURE(printfline, awkward, awkwardcounts);
+BENCHMARK_CAPTURE(snprintfwriter, awkward, awkwardcounts);
 BENCHMARK_CAPTURE(textline, typical, typicaltexts);
 BENCHMARK_CAPTURE(printftextline, typical, typicaltexts);
 BENCHMARK_CAPTURE(textline, large, largetexts);

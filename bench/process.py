@@ -4,7 +4,7 @@
 Each round runs every command once, in turn, so that a change in the
 machine's load falls on all of them alike; the report gives the median wall
 time of each over all rounds, the ratios that matter and the peak resident
-memory. Standard output goes to /dev/null. The floor is bench/floor.cpp, a
+memory. Standard output goes to /dev/null. The floor is bench/donothing.cpp, a
 static program that does nothing, given the same arguments. One start is
 too short to time alone, so a single count is timed as a batch of starts
 in a row.
@@ -14,7 +14,7 @@ in a row.
 
 DIR is a build tree with the benchmarks configured in
 (-DELAPSO_BENCHMARKS=ON), holding DIR/elapso and, in DIR/bench, the printf
-baseline elapso_printf, the floor and peakrss, which measures the peak
+baseline elapso_printf, the floor donothing and peakrss, which measures the peak
 memory. OTHER is another build tree, an older one say, whose elapso runs in
 the same rounds, for an A/B comparison measured in one run. N pins the
 run, and every command of it, to that one core.
@@ -133,7 +133,7 @@ def main():
     elapso = os.path.abspath(os.path.join(options.build, "elapso"))
     baseline = os.path.abspath(os.path.join(options.build, "bench", "elapso_printf"))
     peakrss = os.path.abspath(os.path.join(options.build, "bench", "peakrss"))
-    floor = os.path.abspath(os.path.join(options.build, "bench", "floor"))
+    floor = os.path.abspath(os.path.join(options.build, "bench", "donothing"))
     true = shutil.which("true") if not os.path.exists("/bin/true") else "/bin/true"
     tools = {name: shutil.which(name) for name in ("date", "awk", "python3")}
     for path in (elapso, baseline, peakrss, floor):

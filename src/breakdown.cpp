@@ -1,10 +1,13 @@
 #include "breakdown.h"
-#include "format.h"
-#include "output.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+
+#include "binary.h"
+#include "format.h"
+#include "output.h"
+#include "parse.h"
 
 namespace {
 
@@ -28,11 +31,11 @@ char *widedays(double elapso, char *daytext, unsigned &elapsoday)
 	return widedecimal(daytext, limbs, top);
 }
 
-// Writes a literal text, without its NUL, and returns the end.
+// Writes a string literal, without its NUL, and returns the end.
 template <std::size_t N>
-char *text(char *out, const char (&literal)[N])
+char *literal(char *out, const char (&text)[N])
 {
-	std::memcpy(out, literal, N - 1);
+	std::memcpy(out, text, N - 1);
 	return out + (N - 1);
 }
 
@@ -61,10 +64,10 @@ char *partsline(char *line, std::uint64_t elapsowhole, unsigned milli,
                 unsigned carry)
 {
 	char *next = total3(line, elapsowhole + carry, milli);
-	next = text(next, " = ");
+	next = literal(next, " = ");
 	std::uint64_t intday = elapsowhole / SECPERDAY + 1;
 	next = intday < 1000 ? threedigits(next, static_cast<unsigned>(intday))
-	                     : decimal3(next, intday);
+	                     : dayfield(next, intday);
 	auto elapsoday = static_cast<unsigned>(elapsowhole % SECPERDAY);
 	return timeofday(next, elapsoday, milli, carry);
 }
@@ -77,10 +80,13 @@ std::size_t ELAPSOtoLINE(double elapsoyear, char *line)
 	// Negative counts, negative zero among them, infinities and
 	// not-a-number hold no whole unit: they stay on day 1 at 00:00 and show
 	// as the seconds themselves.
+	// The seconds' "%06.3f" adds no zero to any of them: a negative count
+	// takes six characters at least, and inf and nan are padded with
+	// blanks.
 	if (std::signbit(elapsoyear) || !std::isfinite(elapsoyear)) {
-		char *next = fixed3(line, elapsoyear, 20, false);
-		next = text(next, " = 001:00:00:");
-		next = fixed3(next, elapsoyear, 6, true);
+		char *next = fixed3(line, elapsoyear, 20);
+		next = literal(next, " = 001:00:00:");
+		next = fixed3(next, elapsoyear, 6);
 		*next++ = '\n';
 		return static_cast<std::size_t>(next - line);
 	}
@@ -97,30 +103,30 @@ std::size_t ELAPSOtoLINE(double elapsoyear, char *line)
 	} else {
 		// From 2^63 up every count is whole.
 		unsigned elapsoday = 0;
-		char *next = fixed3(line, elapsoyear, 20, false);
-		next = text(next, " = ");
+		char *next = fixed3(line, elapsoyear, 20);
+		next = literal(next, " = ");
 		next = widedays(elapsoyear, next, elapsoday);
 		end = timeofday(next, elapsoday, 0, 0);
 	}
 	return static_cast<std::size_t>(end - line);
 }
 
-std::size_t WHOLEMILLItoLINE(std::uint64_t elapsowhole, unsigned milli,
-                             char *line)
+std::size_t ARGtoLINE(const char *arg, char *line)
 {
-	char *end = partsline(line, elapsowhole, milli, 0);
-	return static_cast<std::size_t>(end - line);
+	// Most counts are plain digits with a few decimals, which need no
+	// double; the rest are read as atof reads them.
+	std::uint64_t whole = 0;
+	unsigned milli = 0;
+	double value = 0;
+	if (!ARGtoWHOLEMILLI(arg, whole, milli, value))
+		return ELAPSOtoLINE(value, line);
+	return static_cast<std::size_t>(partsline(line, whole, milli, 0) -
+	                                line);
 }
 
-void ELAPSOtoJDHMSMSEC(double elapsoyear)
+void ELAPSOtoJDHMSMSEC(const char *arg)
 {
-	char *line = OUTPUTroom();
+	char *line = blockroom(ELAPSOLINEMAX);
 	// A failed write is kept for main, which asks after every line.
-	OUTPUTtake(line + ELAPSOtoLINE(elapsoyear, line));
-}
-
-void WHOLEMILLItoJDHMSMSEC(std::uint64_t elapsowhole, unsigned milli)
-{
-	char *line = OUTPUTroom();
-	OUTPUTtake(partsline(line, elapsowhole, milli, 0));
+	TEXTtoBLOCK(line + ARGtoLINE(arg, line));
 }

@@ -4,12 +4,11 @@
 #define ELAPSO_BREAKDOWN_H
 
 #include <cstddef>
-#include <cstdint>
 
-// Room for the longest line, its newline and a NUL. The longest is the
-// negative largest double's: 314 characters in the total and 314 in the
-// seconds, around " = 001:00:00:", 642 in all. A positive one of the same
-// size has 304 digits of day number instead of 314 of seconds.
+// Room for the longest line with its newline. The longest is the negative
+// largest double's: 314 characters in the total and 314 in the seconds,
+// around " = 001:00:00:", 642 in all. A positive one of the same size has
+// 304 digits of day number instead of 314 of seconds.
 constexpr std::size_t ELAPSOLINEMAX = 1024;
 
 // Writes the line for elapsoyear, a count of seconds from the start of a
@@ -18,13 +17,12 @@ constexpr std::size_t ELAPSOLINEMAX = 1024;
 // with the count, its day counted from 1, its hours, minutes and seconds.
 std::size_t ELAPSOtoLINE(double elapsoyear, char *line);
 
-// The same for a count of elapsowhole + milli / 1000 seconds, elapsowhole
-// below 2^63 and milli below 1000: a count whose thousandths are exact.
-std::size_t WHOLEMILLItoLINE(std::uint64_t elapsowhole, unsigned milli,
-                             char *line);
+// Writes the line for the count that arg holds, read as atof reads it,
+// into line (ELAPSOLINEMAX bytes) and returns its length.
+std::size_t ARGtoLINE(const char *arg, char *line);
 
-// Write those lines to standard output, a block at a time (output.h).
-void ELAPSOtoJDHMSMSEC(double elapsoyear);
-void WHOLEMILLItoJDHMSMSEC(std::uint64_t elapsowhole, unsigned milli);
+// Writes the line for the count that arg holds to standard output, a block
+// at a time (output.h).
+void ELAPSOtoJDHMSMSEC(const char *arg);
 
 #endif

@@ -1,7 +1,6 @@
 // elapso: counts of seconds from the start of a year, as day of the year,
 // hours, minutes and seconds.
 #include <cerrno>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -12,10 +11,10 @@
 
 #include "breakdown.h"
 #include "output.h"
-#include "parse.h"
 
 namespace {
 
+int finish();
 int writeerror();
 
 // "useage" is the program's own spelling, kept as its users know it.
@@ -28,39 +27,35 @@ constexpr char USAGE[] = "elapso (total seconds) useage:\n"
 int main(int argc, char *argv[])
 {
 	if (argc < 2) {
-		char *text = OUTPUTroom();
+		char *text = blockroom(sizeof USAGE - 1);
 		std::memcpy(text, USAGE, sizeof USAGE - 1);
-		OUTPUTtake(text + sizeof USAGE - 1);
+		TEXTtoBLOCK(text + sizeof USAGE - 1);
+		return finish();
 	}
 
 	for (int i = 1; i < argc; i++) {
-		// Most counts are plain digits with a few decimals, which need
-		// no double; the rest are read as atof reads them.
-		std::uint64_t whole = 0;
-		unsigned milli = 0;
-		double value = 0;
-		if (ARGtoWHOLEMILLI(argv[i], whole, milli, value))
-			WHOLEMILLItoJDHMSMSEC(whole, milli);
-		else
-			ELAPSOtoJDHMSMSEC(value);
+		ELAPSOtoJDHMSMSEC(argv[i]);
 		// The first failed write ends the run: every line after it
 		// would fail the same way.
-		if (OUTPUTerror() != 0)
+		if (stdouterror() != 0)
 			return writeerror();
 	}
-
-	// The last lines are still in the block.
-	if (!OUTPUTflush())
-		return writeerror();
-	return 0;
+	return finish();
 }
 
 namespace {
 
+// Writes what is left in the block and gives the exit status.
+int finish()
+{
+	BLOCKtoSTDOUT();
+	return stdouterror() != 0 ? writeerror() : 0;
+}
+
 // Reports the failed write and gives the exit status.
 int writeerror()
 {
-	int err = OUTPUTerror();
+	int err = stdouterror();
 #ifdef _WIN32
 	// The Windows C runtime says "Invalid argument" when the reader of a
 	// pipe has gone; Windows itself says which it was.

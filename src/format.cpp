@@ -3,18 +3,18 @@
 #include <cmath>
 #include <cstring>
 
+#include "binary.h"
+
 namespace {
 
-// The fields of a binary64 double.
-constexpr int MANTISSABITS = 52;
-constexpr int EXPONENTMASK = 0x7ff;
-// The biased exponent of the ones place of the significand: 1023 + 52.
-constexpr int EXPONENTBIAS = 1075;
+// Room for any double as "%.3f" writes it: a sign, 309 digits, the point
+// and three decimals.
+constexpr int FIXED3MAX = 314;
 
 // 10^9, the most that a 32-bit limb of decimal digits holds.
 constexpr std::uint32_t NINEDIGITS = 1000000000;
 
-// A word of eight bytes, one for each of ASCII '0' and ' '.
+// Eight ASCII '0' bytes in a word, and eight ' ' bytes.
 constexpr std::uint64_t ZEROS = 0x3030303030303030;
 constexpr std::uint64_t BLANKS = 0x2020202020202020;
 
@@ -22,14 +22,11 @@ constexpr std::uint64_t BLANKS = 0x2020202020202020;
 constexpr std::uint64_t HIGHBITS = 0x8080808080808080;
 
 // Stores the bytes of word, its lowest byte first, whatever the machine's
-// byte order: one store where the compiler tells that order, a byte at a
-// time where it does not.
+// byte order: one store on a little-endian machine, and a byte at a time
+// on any other, which the compiler may merge into a store that swaps them.
 void storeword(char *out, std::uint64_t word)
 {
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-	std::memcpy(out, &word, sizeof word);
-#elif defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-	word = __builtin_bswap64(word);
 	std::memcpy(out, &word, sizeof word);
 #else
 	for (int i = 0; i < 8; i++)
@@ -73,17 +70,17 @@ std::uint64_t blanked(std::uint64_t digits, std::uint64_t keep)
 	return digits + ZEROS - ((~seen & HIGHBITS) >> 3);
 }
 
-// Writes the eight digits of n < 10^8, zeros in front, backwards, ending at
-// end.
+// Writes the eight digits of n < 10^8, zeros in front, in the eight bytes
+// that end at end.
 void eightdigits(char *end, std::uint32_t n)
 {
 	storeword(end - 8, digitword(n) + ZEROS);
 }
 
-// Writes n in decimal backwards, ending at end; returns where it begins.
-// Eight digits at a time leave the 64-bit arithmetic, where a division
-// costs most.
-char *backwards(char *end, std::uint64_t n)
+// Writes n in decimal from its last digit to its first, so that the text
+// ends at end, and returns where it begins. Eight digits at a time leave
+// the 64-bit arithmetic, where a division costs most.
+char *endingat(char *end, std::uint64_t n)
 {
 	while (n >= 100000000) {
 		eightdigits(end, static_cast<std::uint32_t>(n % 100000000));
@@ -146,58 +143,17 @@ int digitcount(std::uint64_t n)
 	                                                : estimate;
 }
 
+// Writes n in decimal, zero-filled to at least width digits, as "%0*llu"
+// does. Returns the end of the text.
+char *decimal(char *out, std::uint64_t n, int width)
+{
+	int length = digitcount(n);
+	char *end = pad(out, length, width, '0') + length;
+	endingat(end, n);
+	return end;
+}
+
 } // namespace
-
-void binaryparts(double value, std::uint64_t &significand, int &exponent)
-{
-	std::uint64_t bits = 0;
-	std::memcpy(&bits, &value, sizeof bits);
-	auto biased = static_cast<int>((bits >> MANTISSABITS) & EXPONENTMASK);
-	significand = bits & ((std::uint64_t{1} << MANTISSABITS) - 1);
-	// Subnormals have no implicit leading bit and the exponent of the
-	// smallest normal.
-	if (biased != 0)
-		significand |= std::uint64_t{1} << MANTISSABITS;
-	exponent = (biased == 0 ? 1 : biased) - EXPONENTBIAS;
-}
-
-int widewhole(double value, std::uint32_t *limbs)
-{
-	std::uint64_t significand = 0;
-	int exponent = 0;
-	binaryparts(value, significand, exponent);
-	// A whole value loses only zeros to the right.
-	if (exponent < 0) {
-		significand >>= -exponent;
-		exponent = 0;
-	}
-	std::memset(limbs, 0, WIDELIMBS * sizeof *limbs);
-	// 53 bits moved up by less than 32 span three limbs at most, and
-	// reach the third only below the top of the largest double.
-	int at = exponent / 32;
-	int offset = exponent % 32;
-	std::uint64_t low = significand << offset;
-	limbs[at] = static_cast<std::uint32_t>(low);
-	limbs[at + 1] = static_cast<std::uint32_t>(low >> 32);
-	if (offset > 0 && at + 2 < WIDELIMBS)
-		limbs[at + 2] =
-		    static_cast<std::uint32_t>(significand >> (64 - offset));
-	int top = at + 3 < WIDELIMBS ? at + 3 : WIDELIMBS;
-	while (top > 0 && limbs[top - 1] == 0)
-		top--;
-	return top;
-}
-
-std::uint32_t widedivide(std::uint32_t *limbs, int top, std::uint32_t divisor)
-{
-	std::uint64_t rest = 0;
-	for (int i = top - 1; i >= 0; i--) {
-		std::uint64_t part = rest << 32 | limbs[i];
-		limbs[i] = static_cast<std::uint32_t>(part / divisor);
-		rest = part % divisor;
-	}
-	return static_cast<std::uint32_t>(rest);
-}
 
 char *widedecimal(char *out, std::uint32_t *limbs, int top)
 {
@@ -215,50 +171,7 @@ char *widedecimal(char *out, std::uint32_t *limbs, int top)
 	return out;
 }
 
-bool splitbinary(std::uint64_t significand, int exponent, std::uint64_t &whole,
-                 unsigned &milli)
-{
-	// The value is significand * 2^-shift exactly, so the rounding looks
-	// at the exact bits that fall away.
-	int shift = -exponent;
-	if (shift <= 0) {
-		// 53 bits moved up by 10 stay below 2^63.
-		if (shift < -10)
-			return false;
-		whole = significand << -shift;
-		milli = 0;
-		return true;
-	}
-	if (shift >= 64) {
-		// Below 2^53 * 2^-64, under half a thousandth.
-		whole = 0;
-		milli = 0;
-		return true;
-	}
-	whole = significand >> shift;
-	// The fraction is below 2^min(shift, 53), so a thousand times it fits.
-	std::uint64_t scaled =
-	    (significand & ((std::uint64_t{1} << shift) - 1)) * 1000;
-	std::uint64_t rounded = scaled >> shift;
-	std::uint64_t rest = scaled & ((std::uint64_t{1} << shift) - 1);
-	std::uint64_t half = std::uint64_t{1} << (shift - 1);
-	if (rest > half || (rest == half && (rounded & 1) != 0))
-		rounded++;
-	milli = static_cast<unsigned>(rounded);
-	return true;
-}
-
-bool splitthousandths(double value, std::uint64_t &whole, unsigned &milli)
-{
-	if (!std::isfinite(value))
-		return false;
-	std::uint64_t significand = 0;
-	int exponent = 0;
-	binaryparts(value, significand, exponent);
-	return splitbinary(significand, exponent, whole, milli);
-}
-
-char *fixed3(char *out, double value, int width, bool zerofill)
+char *fixed3(char *out, double value, int width)
 {
 	char text[FIXED3MAX] = {};
 	char *start = text;
@@ -277,7 +190,7 @@ char *fixed3(char *out, double value, int width, bool zerofill)
 		end += digitcount(whole) + 4;
 		threedigits(end - 3, milli);
 		end[-4] = '.';
-		backwards(end - 4, whole);
+		endingat(end - 4, whole);
 	} else if (std::isfinite(value)) {
 		// From 2^63 up every double is whole.
 		std::uint32_t limbs[WIDELIMBS];
@@ -290,22 +203,19 @@ char *fixed3(char *out, double value, int width, bool zerofill)
 		const char *word = std::isnan(value) ? "nan" : "inf";
 		std::memcpy(end, word, 3);
 		end += 3;
-		zerofill = false;
 	}
 
 	auto length = static_cast<int>(end - start);
-	// The sign goes before the zeros, the digits after them.
-	if (zerofill && negative && length < width)
-		*out++ = *start++;
-	out = pad(out, length, width, zerofill ? '0' : ' ');
-	std::memcpy(out, start, static_cast<std::size_t>(end - start));
-	return out + (end - start);
+	out = pad(out, length, width, ' ');
+	std::memcpy(out, start, static_cast<std::size_t>(length));
+	return out + length;
 }
 
 char *total3(char *out, std::uint64_t whole, unsigned milli)
 {
-	// Below 10^16 the digits fill 16 columns, the zeros in front shown
-	// as blanks, but for the ones place.
+	// Below 10^16 the digits fill 16 columns: the zeros in front of the
+	// first other digit show as blanks, and the ones place shows even
+	// when it is a zero.
 	constexpr std::uint64_t ONES = std::uint64_t{0x80} << 56;
 	char *end = out + 20;
 	if (whole < 100000000) {
@@ -322,14 +232,14 @@ char *total3(char *out, std::uint64_t whole, unsigned milli)
 		                       ZEROS);
 	} else {
 		end = out + digitcount(whole) + 4;
-		backwards(end - 4, whole);
+		endingat(end - 4, whole);
 	}
 	end[-4] = '.';
 	threedigits(end - 3, milli);
 	return end;
 }
 
-char *decimal3(char *out, std::uint64_t n)
+char *dayfield(char *out, std::uint64_t n)
 {
 	if (n >= 10000000000000000)
 		return decimal(out, n, 3);
@@ -351,12 +261,4 @@ char *decimal3(char *out, std::uint64_t n)
 	out += 8 - zeros;
 	storeword(out, low + ZEROS);
 	return out + 8;
-}
-
-char *decimal(char *out, std::uint64_t n, int width)
-{
-	int length = digitcount(n);
-	char *end = pad(out, length, width, '0') + length;
-	backwards(end, n);
-	return end;
 }

@@ -1,5 +1,4 @@
 #include "output.h"
-#include "breakdown.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -13,36 +12,38 @@ namespace {
 // 64 KiB a write: few system calls, and memory stays the same however
 // many counts there are.
 constexpr std::size_t BLOCKSIZE = std::size_t{1} << 16;
-static_assert(BLOCKSIZE > 2 * ELAPSOLINEMAX, "a block holds lines");
 
 char block[BLOCKSIZE];
 std::size_t used;
 int failure;
+#ifdef _WIN32
+bool unbuffered;
+#endif
 
 // Writes the block whole and empties it; on failure keeps errno as the
-// reason and writes nothing more.
-bool writeblock()
+// reason.
+void writeblock()
 {
 	const char *next = block;
 	const char *end = block + used;
 	used = 0;
-	if (failure != 0)
-		return false;
 #ifdef _WIN32
 	// The stream's text mode ends each line with CR LF, as a console
 	// does; written with no buffer of its own, it fails at once when the
 	// write does.
-	static const int unbuffered = std::setvbuf(stdout, nullptr, _IONBF, 0);
-	(void)unbuffered;
-	if (std::fwrite(next, 1, static_cast<std::size_t>(end - next),
-	                stdout) != static_cast<std::size_t>(end - next))
+	if (!unbuffered) {
+		(void)std::setvbuf(stdout, nullptr, _IONBF, 0);
+		unbuffered = true;
+	}
+	errno = 0;
+	auto length = static_cast<std::size_t>(end - next);
+	if (std::fwrite(next, 1, length, stdout) != length)
 		failure = errno != 0 ? errno : EIO;
 #else
+	// The program catches no signal, so no write is interrupted.
 	while (next < end) {
 		ssize_t written = write(STDOUT_FILENO, next,
 		                        static_cast<std::size_t>(end - next));
-		if (written < 0 && errno == EINTR)
-			continue;
 		if (written <= 0) {
 			failure = written < 0 ? errno : EIO;
 			break;
@@ -51,29 +52,28 @@ bool writeblock()
 		next += written;
 	}
 #endif
-	return failure == 0;
 }
 
 } // namespace
 
-char *OUTPUTroom()
+char *blockroom(std::size_t size)
 {
+	if (BLOCKSIZE - used < size)
+		writeblock();
 	return block + used;
 }
 
-void OUTPUTtake(const char *end)
+void TEXTtoBLOCK(const char *end)
 {
 	used = static_cast<std::size_t>(end - block);
-	if (BLOCKSIZE - used < ELAPSOLINEMAX)
-		(void)writeblock();
 }
 
-bool OUTPUTflush()
+void BLOCKtoSTDOUT()
 {
-	return writeblock();
+	writeblock();
 }
 
-int OUTPUTerror()
+int stdouterror()
 {
 	return failure;
 }

@@ -1,22 +1,21 @@
-// Standard output, a block at a time: lines are built straight into the
-// block, and whole blocks leave in one write each.
+// Standard output, a block at a time: text is built straight into the
+// block, and a full block leaves in one write.
 #ifndef ELAPSO_OUTPUT_H
 #define ELAPSO_OUTPUT_H
 
 #include <cstddef>
 
-// Room for the longest line at the end of the block.
-char *OUTPUTroom();
+// Room for size bytes, at most 32 KiB, at the end of the block; the block
+// is written out first where it has less.
+char *blockroom(std::size_t size);
 
-// Takes the text from OUTPUTroom() up to end into the block, and writes
-// the block once it may not hold another line. A failed write is kept for
-// OUTPUTerror().
-void OUTPUTtake(const char *end);
+// Takes the text written from blockroom() up to end into the block.
+void TEXTtoBLOCK(const char *end);
 
-// Writes what the block holds. Returns whether every write succeeded.
-bool OUTPUTflush();
+// Writes what the block holds and empties it.
+void BLOCKtoSTDOUT();
 
 // The errno of the first write that failed, 0 if none has.
-int OUTPUTerror();
+int stdouterror();
 
 #endif

@@ -1,13 +1,13 @@
 #include "parse.h"
-#include "format.h"
 
-#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
+
+#include "binary.h"
 
 namespace {
 
@@ -23,10 +23,10 @@ bool decimaldigit(char c)
 }
 
 // Reads text that is nothing but digits[.digits], with a digit somewhere
-// and no more than three decimals but zeros: sets whole to the number of
-// its integer digits and milli to its first three decimals as thousandths.
-// False for any other text, and for more than 19 integer digits, which
-// could make 2^64 or more.
+// and nothing but zeros after the third decimal: sets whole to the number
+// that its integer digits make and milli to its first three decimals as
+// thousandths. False for any other text, and for more than 19 integer
+// digits, which could make 2^64 or more.
 bool plaindecimal(const char *text, std::uint64_t &whole, unsigned &milli)
 {
 	constexpr std::ptrdiff_t MAXDIGITS = 19;
@@ -76,60 +76,6 @@ bool plaindecimal(const char *text, std::uint64_t &whole, unsigned &milli)
 	whole = integer;
 	milli = thousandths;
 	return seen && *next == '\0';
-}
-
-// 2^exponent, for -1022 <= exponent <= 1023, from its bits.
-double power2(int exponent)
-{
-	auto bits = static_cast<std::uint64_t>(exponent + 1023) << 52;
-	double value = 0;
-	std::memcpy(&value, &bits, sizeof value);
-	return value;
-}
-
-// The double nearest to whole + milli / 1000, ties to even, for whole of 1
-// or more, as significand * 2^exponent with a significand below 2^53: its
-// bits are whole bits and fraction bits, and the rest of the fraction
-// tells which way to round. Every step is in integers.
-void nearestbinary(std::uint64_t whole, unsigned milli,
-                   std::uint64_t &significand, int &exponent)
-{
-	int length = bitlength(whole);
-	if (length <= 53) {
-		// Fraction bits below the whole ones: milli << shift stays
-		// below 1000 * 2^52.
-		int shift = 53 - length;
-		std::uint64_t scaled = std::uint64_t{milli} << shift;
-		significand = whole << shift | scaled / 1000;
-		std::uint64_t left = scaled % 1000;
-		if (left > 500 || (left == 500 && (significand & 1) != 0))
-			significand++;
-		exponent = -shift;
-	} else {
-		int shift = length - 53;
-		significand = whole >> shift;
-		std::uint64_t dropped =
-		    whole & ((std::uint64_t{1} << shift) - 1);
-		std::uint64_t half = std::uint64_t{1} << (shift - 1);
-		if (dropped > half ||
-		    (dropped == half && (milli != 0 || (significand & 1) != 0)))
-			significand++;
-		exponent = shift;
-	}
-	// Rounding up may carry into a 54th bit: the same value, one bit
-	// fewer.
-	if (significand >> 53 != 0) {
-		significand >>= 1;
-		exponent++;
-	}
-}
-
-// significand * 2^exponent, for a significand below 2^53 and an exponent
-// within a double's, exactly, whatever precision the arithmetic keeps
-// (x87).
-double binaryvalue(std::uint64_t significand, int exponent)
-{
-	return static_cast<double>(significand) * power2(exponent);
 }
 
 #if defined(__cpp_lib_to_chars)
@@ -293,16 +239,4 @@ bool ARGtoWHOLEMILLI(const char *arg, std::uint64_t &whole, unsigned &milli,
 		return true;
 	value = binaryvalue(significand, exponent);
 	return false;
-}
-
-double ARGtoELAPSO(const char *arg)
-{
-	std::uint64_t whole = 0;
-	unsigned milli = 0;
-	if (!plaindecimal(arg, whole, milli) || whole == 0)
-		return standardnumber(arg);
-	std::uint64_t significand = 0;
-	int exponent = 0;
-	nearestbinary(whole, milli, significand, exponent);
-	return binaryvalue(significand, exponent);
 }

@@ -2,17 +2,17 @@
 // subtraction of whole days, hours and minutes; exact integer arithmetic
 // on the count's significand, formatted by the C library's snprintf; and,
 // for whole counts past 2^53, decimal arithmetic on the line itself.
-#include "breakdown.h"
-#include "reference.h"
-
-#include <gtest/gtest.h>
-
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "breakdown.h"
+#include "reference.h"
 
 namespace {
 
@@ -158,6 +158,32 @@ TEST(Line, WholeCountsGiveBackTheirDecimal)
 	     {DBL_MAX, std::ldexp(1.0, 1023), std::ldexp(1.0, 53)})
 		EXPECT_EQ(wholemismatch(count, lineof(count)), "")
 		    << lineof(count);
+}
+
+// Whole counts past 2^63 whose whole days end in 32 or more one bits:
+// adding the first day carries out of the lowest 32 bits of the day count.
+// odd * 2^(32 + j) days at 86400 s are the midnight of day odd * 2^(32 + j)
+// + 1; the double just below it, where that is less than a day below, is
+// in day odd * 2^(32 + j), odd * 2^(32 + j) - 1 whole days.
+TEST(Line, WideDayNumbersCarryThroughTheirLowBits)
+{
+	int tried = 0;
+	for (double odd : {1.0, 3.0, 675.0, 12345.0})
+		for (int j = 0; j < 32; j++) {
+			double midnight = std::ldexp(86400 * odd, 32 + j);
+			double count = std::nextafter(midnight, 0.0);
+			if (count < std::ldexp(1.0, 63) ||
+			    midnight - count >= 86400)
+				continue;
+			tried++;
+			for (double each : {count, midnight}) {
+				EXPECT_EQ(lineof(each), exactline(each))
+				    << std::hexfloat << each;
+				EXPECT_EQ(wholemismatch(each, lineof(each)), "")
+				    << lineof(each);
+			}
+		}
+	EXPECT_GE(tried, 12);
 }
 
 } // namespace

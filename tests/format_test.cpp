@@ -1,9 +1,4 @@
 // The fields written without printf, against snprintf itself.
-#include "format.h"
-#include "reference.h"
-
-#include <gtest/gtest.h>
-
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -12,35 +7,41 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "format.h"
+#include "reference.h"
+
 namespace {
 
-std::string fixed3of(double value, int width, bool zerofill)
+// Room for any field: the largest double has 309 digits.
+constexpr std::size_t FIELDMAX = 400;
+
+std::string fixed3of(double value, int width)
 {
-	char text[FIXED3MAX + 32];
-	return std::string(text, fixed3(text, value, width, zerofill));
+	char text[FIELDMAX];
+	return std::string(text, fixed3(text, value, width));
 }
 
 // printf's own text; for not-a-number its words, since some C libraries'
 // printf (mingw-w64's) drops its sign.
-std::string printed(double value, int width, bool zerofill)
+std::string printffield(double value, int width)
 {
-	char text[FIXED3MAX + 32];
+	char text[FIELDMAX];
 	if (std::isnan(value)) {
 		std::snprintf(text, sizeof text, "%*s", width,
 		              std::signbit(value) ? "-nan" : "nan");
 		return text;
 	}
-	int length =
-	    zerofill ? std::snprintf(text, sizeof text, "%0*.3f", width, value)
-	             : std::snprintf(text, sizeof text, "%*.3f", width, value);
+	int length = std::snprintf(text, sizeof text, "%*.3f", width, value);
 	return std::string(text, static_cast<std::size_t>(length));
 }
 
 void expectfields(double value)
 {
-	ASSERT_EQ(fixed3of(value, 20, false), printed(value, 20, false))
+	ASSERT_EQ(fixed3of(value, 20), printffield(value, 20))
 	    << std::hexfloat << value;
-	ASSERT_EQ(fixed3of(value, 6, true), printed(value, 6, true))
+	ASSERT_EQ(fixed3of(value, 6), printffield(value, 6))
 	    << std::hexfloat << value;
 }
 
@@ -128,34 +129,68 @@ TEST(Fixed3, MatchesPrintfOnGeneratedValues)
 	}
 }
 
-TEST(Decimal, MatchesPrintf)
+// Whole numbers at every power of ten and either side of it, where the
+// writers change from one word of digits to two or to a division: 10^8 - 1,
+// 10^8, 10^16 and their neighbours above all.
+std::vector<std::uint64_t> wordboundaries()
+{
+	std::vector<std::uint64_t> values = {UINT64_MAX, UINT64_MAX - 1,
+	                                     std::uint64_t{1} << 63};
+	for (std::uint64_t power = 1;; power *= 10) {
+		for (std::uint64_t near : {power - 1, power, power + 1})
+			values.push_back(near);
+		if (power > UINT64_MAX / 10)
+			break;
+	}
+	return values;
+}
+
+TEST(DayField, MatchesPrintf)
 {
 	std::mt19937_64 random(4);
-	std::vector<std::uint64_t> values = {
-	    0, 1, 9, 10, 99, 100, 999, 1000, UINT64_MAX, UINT64_MAX / 10};
+	std::vector<std::uint64_t> values = wordboundaries();
 	for (int i = 0; i < 100000; i++)
 		values.push_back(random() >> (random() % 64));
-	for (std::uint64_t value : values)
-		for (int width : {1, 2, 3, 9}) {
-			char text[32];
-			char want[32];
-			std::string got(text, decimal(text, value, width));
+	for (std::uint64_t value : values) {
+		// Room for the NUL bytes that it may store past the end.
+		char text[40];
+		char want[32];
+		std::string got(text, dayfield(text, value));
+		int length =
+		    std::snprintf(want, sizeof want, "%03llu",
+		                  static_cast<unsigned long long>(value));
+		ASSERT_EQ(got,
+		          std::string(want, static_cast<std::size_t>(length)))
+		    << value;
+	}
+}
+
+// The total field of whole seconds and thousandths is their decimal text,
+// right-aligned in 20 columns.
+TEST(Total3, MatchesPrintf)
+{
+	std::mt19937_64 random(5);
+	std::vector<std::uint64_t> values = wordboundaries();
+	for (int i = 0; i < 100000; i++)
+		values.push_back(random() >> (random() % 64));
+	for (std::uint64_t value : values) {
+		if (value == UINT64_MAX)
+			continue;
+		for (unsigned milli :
+		     {0u, 1u, 500u, 999u,
+		      static_cast<unsigned>(random() % 1000)}) {
+			char text[40];
+			char want[40];
+			std::string got(text, total3(text, value, milli));
 			int length = std::snprintf(
-			    want, sizeof want, "%0*llu", width,
-			    static_cast<unsigned long long>(value));
+			    want, sizeof want, "%16llu.%03u",
+			    static_cast<unsigned long long>(value), milli);
 			ASSERT_EQ(
 			    got,
 			    std::string(want, static_cast<std::size_t>(length)))
-			    << value;
-			if (width == 3) {
-				// Room for what it may store past the end.
-				char wide[40];
-				ASSERT_EQ(
-				    std::string(wide, decimal3(wide, value)),
-				    got)
-				    << value;
-			}
+			    << value << " and " << milli << " thousandths";
 		}
+	}
 }
 
 } // namespace

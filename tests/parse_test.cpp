@@ -1,27 +1,37 @@
-// Arguments read by the program, against the C standard's strtod, bit for
-// bit: the C library's own, corrected in exact arithmetic where it rounds
-// wrongly.
-#include "breakdown.h"
-#include "parse.h"
-#include "reference.h"
-
-#include <gtest/gtest.h>
-
+// Arguments read by the program, against the C standard's strtod: the C
+// library's own, corrected in exact arithmetic where it rounds wrongly.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <random>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "breakdown.h"
+#include "parse.h"
+#include "reference.h"
+
 namespace {
 
-void expectstrtod(const std::string &text)
+// The line of an argument is the exact line of strtod's double; where the
+// reader makes a double, it is strtod's, bit for bit, and where it makes
+// whole seconds and thousandths instead, they give that double's line.
+void expectread(const std::string &text)
 {
-	double got = ARGtoELAPSO(text.c_str());
 	double want = exactstrtod(text.c_str());
-	ASSERT_TRUE(samedouble(got, want))
-	    << '"' << text << "\" reads as " << std::hexfloat << got << ", not "
-	    << want;
+	std::uint64_t whole = 0;
+	unsigned milli = 0;
+	double value = 0;
+	if (!ARGtoWHOLEMILLI(text.c_str(), whole, milli, value)) {
+		ASSERT_TRUE(samedouble(value, want))
+		    << '"' << text << "\" reads as " << std::hexfloat << value
+		    << ", not " << want;
+	}
+	char line[ELAPSOLINEMAX];
+	ASSERT_EQ(std::string(line, ARGtoLINE(text.c_str(), line)),
+	          exactline(want))
+	    << '"' << text << '"';
 }
 
 TEST(Argument, ReadsLikeStrtodOnEveryForm)
@@ -43,9 +53,23 @@ TEST(Argument, ReadsLikeStrtodOnEveryForm)
 	    "61.5",
 	    "-5",
 	    "+7",
+	    // Every blank that isspace takes in the C locale, and the bytes
+	    // beside them, which are no blanks.
 	    " 12",
 	    "\t5",
 	    "\n-3",
+	    "\v7",
+	    "\f7",
+	    "\r7",
+	    " \t\n\v\f\r-7.5",
+	    // Octal escapes, three digits each, then a 7: backspace, shift
+	    // out, unit separator, delete, no-break space and next line.
+	    "\0107",
+	    "\0167",
+	    "\0377",
+	    "\1777",
+	    "\2407",
+	    "\2057",
 	    "2e2",
 	    "2E+2",
 	    "1e",
@@ -133,7 +157,7 @@ TEST(Argument, ReadsLikeStrtodOnEveryForm)
 	    "0000000000000000000000000009007199254740993.0",
 	};
 	for (const char *text : texts)
-		expectstrtod(text);
+		expectread(text);
 }
 
 TEST(Argument, ReadsLikeStrtodOnGeneratedDecimals)
@@ -145,15 +169,15 @@ TEST(Argument, ReadsLikeStrtodOnGeneratedDecimals)
 	for (int i = 0; i < 100000; i++) {
 		double value = frombits(random());
 		std::snprintf(text, sizeof text, "%.17g", value);
-		expectstrtod(text);
+		expectread(text);
 		std::snprintf(text, sizeof text, "%.*e",
 		              static_cast<int>(random() % 25),
 		              std::ldexp(unit(random), exponent(random)));
-		expectstrtod(text);
+		expectread(text);
 		std::snprintf(text, sizeof text, "%.3f",
 		              static_cast<double>(random() % 100000000000) /
 		                  1000);
-		expectstrtod(text);
+		expectread(text);
 
 		// Counts past 2^53 thousandths with up to six decimals, and
 		// halves, quarters, eighths and sixteenths above 2^49: ties,
@@ -165,13 +189,13 @@ TEST(Argument, ReadsLikeStrtodOnGeneratedDecimals)
 		    static_cast<unsigned long long>(whole >> 1),
 		    static_cast<int>(1 + random() % 6),
 		    static_cast<unsigned long long>(random() % 1000000));
-		expectstrtod(text);
+		expectread(text);
 		std::uint64_t above =
 		    (std::uint64_t{1} << 49) + whole % (std::uint64_t{1} << 52);
 		std::snprintf(text, sizeof text, "%llu.%04u",
 		              static_cast<unsigned long long>(above),
 		              static_cast<unsigned>(random() % 16 * 625));
-		expectstrtod(text);
+		expectread(text);
 
 		// Random digits with a point and an exponent anywhere.
 		std::string digits(static_cast<std::size_t>(1 + random() % 40),
@@ -185,7 +209,7 @@ TEST(Argument, ReadsLikeStrtodOnGeneratedDecimals)
 			digits +=
 			    "e" + std::to_string(
 			              static_cast<int>(random() % 700) - 350);
-		expectstrtod(random() % 2 ? digits : "-" + digits);
+		expectread(random() % 2 ? digits : "-" + digits);
 
 		// Just at, above and below the midpoint of two neighbouring
 		// doubles, written out in full: the hardest text to round.
@@ -193,11 +217,11 @@ TEST(Argument, ReadsLikeStrtodOnGeneratedDecimals)
 		std::string at = midpointtext(low);
 		std::size_t e = at.find('e');
 		std::size_t last = e - 1;
-		expectstrtod(at);
-		expectstrtod(at.substr(0, e) + "1" + at.substr(e));
+		expectread(at);
+		expectread(at.substr(0, e) + "1" + at.substr(e));
 		std::string below = at;
 		below[last] = static_cast<char>(below[last] - 1);
-		expectstrtod(below.substr(0, e) + "9999" + below.substr(e));
+		expectread(below.substr(0, e) + "9999" + below.substr(e));
 		if (HasFatalFailure())
 			return;
 	}
@@ -242,37 +266,60 @@ std::string plaintext(std::mt19937_64 &random)
 	return text;
 }
 
+// Numbers whose digits alone would leave a double's range, and exponents
+// that pull them back in or push them further out: whether a number out of
+// range is too large or too small takes both, and hexadecimal digits count
+// four bits each.
+TEST(Argument, ReadsLikeStrtodAtTheEdgesOfTheRange)
+{
+	const std::string zeros(400, '0');
+	const std::string texts[] = {
+	    // 16^400 * 2^-500 = 2^1100, and 16^-401 * 2^500 = 2^-1104: the
+	    // exponent pulls back, but not far enough.
+	    "0x1" + zeros + "p-500",
+	    "-0x1" + zeros + "p-500",
+	    "0x0." + zeros + "1p+500",
+	    "-0x0." + zeros + "1p+500",
+	    "0x1" + zeros + "p-1700",
+	    "0x0." + zeros + "1p+1700",
+	    // Just inside and just outside: 2^1023 and 2^1024, 2^-1072 and
+	    // 2^-1076.
+	    "0x1" + zeros.substr(0, 255) + "p+3",
+	    "0x1" + zeros.substr(0, 255) + "p+4",
+	    "0x1" + zeros.substr(0, 255) + ".8p+3",
+	    "0x0." + zeros.substr(0, 267) + "1",
+	    "0x0." + zeros.substr(0, 268) + "1",
+	    "0x0." + zeros.substr(0, 268) + "3",
+	    // 10^400 * 10^-100, 10^-401 * 10^50 and their neighbours in range.
+	    "1" + zeros + "e-100",
+	    "-1" + zeros + "e-100",
+	    "0." + zeros + "1e+50",
+	    "1" + zeros + "e-392",
+	    "0." + zeros + "1e+100",
+	    "9" + zeros + ".5e-91",
+	    "1" + zeros,
+	    "0." + zeros + "1",
+	    // Exponents past any integer type.
+	    "1e99999999999999999999",
+	    "1e-99999999999999999999",
+	    "1" + zeros + "e-99999999999999999999",
+	    "0x1p99999999999999999999",
+	    "0x1p-99999999999999999999",
+	    "0x0." + zeros + "1p+99999999999999999999",
+	};
+	for (const std::string &text : texts)
+		expectread(text);
+}
+
 TEST(Argument, ReadsPlainDecimalsLikeStrtod)
 {
 	std::mt19937_64 random(6);
 	for (int i = 0; i < 300000; i++) {
-		expectstrtod(plaintext(random));
+		expectread(plaintext(random));
 		if (HasFatalFailure())
 			return;
 	}
-}
-
-// Where the text's own whole seconds and thousandths stand in for its
-// double, the line is the double's line; elsewhere the double is strtod's.
-void expectline(const std::string &text)
-{
-	std::uint64_t whole = 0;
-	unsigned milli = 0;
-	double value = 0;
-	if (!ARGtoWHOLEMILLI(text.c_str(), whole, milli, value)) {
-		ASSERT_TRUE(samedouble(value, exactstrtod(text.c_str())))
-		    << '"' << text << '"';
-		return;
-	}
-	char line[ELAPSOLINEMAX];
-	std::string got(line, WHOLEMILLItoLINE(whole, milli, line));
-	ASSERT_EQ(got, exactline(exactstrtod(text.c_str())))
-	    << '"' << text << '"';
-}
-
-TEST(Argument, PlainThousandthsGiveTheLineOfTheirDouble)
-{
-	std::mt19937_64 random(7);
+	random.seed(7);
 	const char *texts[] = {"0",
 	                       "0.000",
 	                       "61.5",
@@ -290,15 +337,15 @@ TEST(Argument, PlainThousandthsGiveTheLineOfTheirDouble)
 	                       "9999999999999999999.999",
 	                       "31535999.9995000"};
 	for (const char *text : texts)
-		expectline(text);
+		expectread(text);
 	for (int i = 0; i < 300000; i++) {
-		expectline(plaintext(random));
+		expectread(plaintext(random));
 		char text[32];
 		std::snprintf(text, sizeof text, "%llu.%03u",
 		              static_cast<unsigned long long>(
 		                  random() >> (1 + random() % 63)),
 		              static_cast<unsigned>(random() % 1000));
-		expectline(text);
+		expectread(text);
 		if (HasFatalFailure())
 			return;
 	}
@@ -320,12 +367,12 @@ TEST(Argument, PlainReaderHoldsAtEveryByte)
 				base.insert(point, ".");
 			for (const char *tail : {"", "0", "000000000"}) {
 				std::string text = base + tail;
-				expectline(text);
+				expectread(text);
 				for (std::size_t at = 0; at < text.size(); at++)
 					for (char stranger : strangers) {
 						std::string changed = text;
 						changed[at] = stranger;
-						expectline(changed.c_str());
+						expectread(changed.c_str());
 					}
 				if (HasFatalFailure())
 					return;

@@ -207,7 +207,7 @@ double nearest(const exact &number, double guess)
 	return frombits(low);
 }
 
-int digitvalue(char c)
+int hexdigitvalue(char c)
 {
 	if (c >= '0' && c <= '9')
 		return c - '0';
@@ -381,7 +381,7 @@ double exactstrtod(const char *text)
 		}
 		// Digits go in nine (hexadecimal: seven) at a time.
 		chunk = chunk * (hex ? 16 : 10) +
-		        static_cast<std::uint32_t>(digitvalue(*next));
+		        static_cast<std::uint32_t>(hexdigitvalue(*next));
 		scale *= hex ? 16 : 10;
 		if (scale >= (hex ? 1u << 28 : 1000000000u)) {
 			muladd(number.mantissa, scale, chunk);

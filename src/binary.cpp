@@ -1,0 +1,157 @@
+#include "binary.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// The fields of a binary64 double.
+constexpr int MANTISSABITS = 52;
+constexpr int EXPONENTMASK = 0x7ff;
+// The biased exponent of the ones place of the significand: 1023 + 52.
+constexpr int EXPONENTBIAS = 1075;
+
+// Takes finite value apart: |value| is significand * 2^exponent exactly.
+void binaryparts(double value, std::uint64_t &significand, int &exponent)
+{
+	std::uint64_t bits = 0;
+	std::memcpy(&bits, &value, sizeof bits);
+	auto biased = static_cast<int>((bits >> MANTISSABITS) & EXPONENTMASK);
+	significand = bits & ((std::uint64_t{1} << MANTISSABITS) - 1);
+	// Subnormals have no implicit leading bit and the exponent of the
+	// smallest normal.
+	if (biased != 0)
+		significand |= std::uint64_t{1} << MANTISSABITS;
+	exponent = (biased == 0 ? 1 : biased) - EXPONENTBIAS;
+}
+
+// 2^exponent, for -1022 <= exponent <= 1023, from its bits.
+double power2(int exponent)
+{
+	auto bits = static_cast<std::uint64_t>(exponent + 1023) << MANTISSABITS;
+	double value = 0;
+	std::memcpy(&value, &bits, sizeof value);
+	return value;
+}
+
+} // namespace
+
+bool splitthousandths(double value, std::uint64_t &whole, unsigned &milli)
+{
+	if (!std::isfinite(value))
+		return false;
+	std::uint64_t significand = 0;
+	int exponent = 0;
+	binaryparts(value, significand, exponent);
+	return splitbinary(significand, exponent, whole, milli);
+}
+
+bool splitbinary(std::uint64_t significand, int exponent, std::uint64_t &whole,
+                 unsigned &milli)
+{
+	// The value is significand * 2^-shift exactly, so the rounding looks
+	// at the exact bits that fall away.
+	int shift = -exponent;
+	if (shift <= 0) {
+		// 53 bits moved up by 10 stay below 2^63.
+		if (shift < -10)
+			return false;
+		whole = significand << -shift;
+		milli = 0;
+		return true;
+	}
+	if (shift >= 64) {
+		// Below 2^53 * 2^-64, under half a thousandth.
+		whole = 0;
+		milli = 0;
+		return true;
+	}
+	whole = significand >> shift;
+	// The fraction is below 2^min(shift, 53), so a thousand times it fits.
+	std::uint64_t scaled =
+	    (significand & ((std::uint64_t{1} << shift) - 1)) * 1000;
+	std::uint64_t rounded = scaled >> shift;
+	std::uint64_t rest = scaled & ((std::uint64_t{1} << shift) - 1);
+	std::uint64_t half = std::uint64_t{1} << (shift - 1);
+	if (rest > half || (rest == half && (rounded & 1) != 0))
+		rounded++;
+	milli = static_cast<unsigned>(rounded);
+	return true;
+}
+
+void nearestbinary(std::uint64_t whole, unsigned milli,
+                   std::uint64_t &significand, int &exponent)
+{
+	// The double's bits are the whole bits and the fraction bits below
+	// them, and the rest of the fraction tells which way to round. Every
+	// step is in integers.
+	int length = bitlength(whole);
+	if (length <= 53) {
+		// Fraction bits below the whole ones: milli << shift stays
+		// below 1000 * 2^52.
+		int shift = 53 - length;
+		std::uint64_t scaled = std::uint64_t{milli} << shift;
+		significand = whole << shift | scaled / 1000;
+		std::uint64_t left = scaled % 1000;
+		if (left > 500 || (left == 500 && (significand & 1) != 0))
+			significand++;
+		exponent = -shift;
+	} else {
+		int shift = length - 53;
+		significand = whole >> shift;
+		std::uint64_t dropped =
+		    whole & ((std::uint64_t{1} << shift) - 1);
+		std::uint64_t half = std::uint64_t{1} << (shift - 1);
+		if (dropped > half ||
+		    (dropped == half && (milli != 0 || (significand & 1) != 0)))
+			significand++;
+		exponent = shift;
+	}
+	// Rounding up may carry into a 54th bit: the same value, one bit
+	// fewer.
+	if (significand >> 53 != 0) {
+		significand >>= 1;
+		exponent++;
+	}
+}
+
+double binaryvalue(std::uint64_t significand, int exponent)
+{
+	// Both factors are exact, and so is their product, even where the
+	// arithmetic keeps more bits than a double (the x87 of 32-bit x86):
+	// there is nothing to round.
+	return static_cast<double>(significand) * power2(exponent);
+}
+
+int widewhole(double value, std::uint32_t *limbs)
+{
+	std::uint64_t significand = 0;
+	int exponent = 0;
+	binaryparts(value, significand, exponent);
+	std::memset(limbs, 0, WIDELIMBS * sizeof *limbs);
+	// 53 bits moved up by less than 32 span three limbs at most, and
+	// reach the third only below the top of the largest double.
+	int at = exponent / 32;
+	int offset = exponent % 32;
+	std::uint64_t low = significand << offset;
+	limbs[at] = static_cast<std::uint32_t>(low);
+	limbs[at + 1] = static_cast<std::uint32_t>(low >> 32);
+	if (offset > 0 && at + 2 < WIDELIMBS)
+		limbs[at + 2] =
+		    static_cast<std::uint32_t>(significand >> (64 - offset));
+	int top = at + 3 < WIDELIMBS ? at + 3 : WIDELIMBS;
+	while (top > 0 && limbs[top - 1] == 0)
+		top--;
+	return top;
+}
+
+std::uint32_t widedivide(std::uint32_t *limbs, int top, std::uint32_t divisor)
+{
+	std::uint64_t rest = 0;
+	for (int i = top - 1; i >= 0; i--) {
+		std::uint64_t part = rest << 32 | limbs[i];
+		limbs[i] = static_cast<std::uint32_t>(part / divisor);
+		rest = part % divisor;
+	}
+	return static_cast<std::uint32_t>(rest);
+}

@@ -1,0 +1,47 @@
+// The exact arithmetic of a double: its bits taken apart, split into whole
+// seconds and thousandths, a decimal rounded to 53 bits, and the whole
+// integers past 2^64 that the largest doubles hold.
+#ifndef ELAPSO_BINARY_H
+#define ELAPSO_BINARY_H
+
+#include <cstdint>
+
+// The number of bits of n up to its highest one: 0 for 0. Every target's
+// compiler (GCC, Clang) counts the zeros above it in one instruction.
+inline int bitlength(std::uint64_t n)
+{
+	return n == 0 ? 0 : 64 - __builtin_clzll(n);
+}
+
+// Splits finite |value| < 2^63 into its whole part and its fraction in
+// thousandths, rounded as printf rounds the third decimal: the exact binary
+// value, ties to even. milli is 1000 where the fraction rounds up to a
+// whole one. False for the rest.
+bool splitthousandths(double value, std::uint64_t &whole, unsigned &milli);
+
+// The same for significand * 2^exponent, significand below 2^53.
+bool splitbinary(std::uint64_t significand, int exponent, std::uint64_t &whole,
+                 unsigned &milli);
+
+// The double nearest to whole + milli / 1000, for whole of 1 or more and
+// milli below 1000, ties to even, as significand * 2^exponent with a
+// significand below 2^53.
+void nearestbinary(std::uint64_t whole, unsigned milli,
+                   std::uint64_t &significand, int &exponent);
+
+// significand * 2^exponent as a double, for a significand below 2^53 and an
+// exponent that keeps it within a double's range.
+double binaryvalue(std::uint64_t significand, int exponent);
+
+// A whole number of up to 1024 bits, in 32-bit limbs, lowest first: the
+// whole part of any double.
+constexpr int WIDELIMBS = 32;
+
+// Sets limbs to |value|, finite and 2^52 or more, so whole, and returns
+// how many of them are in use.
+int widewhole(double value, std::uint32_t *limbs);
+
+// Divides the lowest top limbs by divisor and returns the remainder.
+std::uint32_t widedivide(std::uint32_t *limbs, int top, std::uint32_t divisor);
+
+#endif

@@ -1,0 +1,80 @@
+// The output block: lines of every length, the longest among them, reach
+// standard output whole and in order wherever the block's end falls.
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+#include <gtest/gtest.h>
+
+#include "breakdown.h"
+#include "output.h"
+#include "reference.h"
+
+namespace {
+
+// What the program writes to standard output for args, one line each, as
+// main writes it: caught in a file in place of standard output, without
+// the CRs of a Windows text mode.
+std::string written(const std::vector<std::string> &args)
+{
+	const char *name = "output_test.out";
+	std::FILE *file = std::fopen(name, "w+b");
+	if (file == nullptr)
+		return "cannot open output_test.out";
+	(void)std::fflush(stdout);
+	int saved = dup(fileno(stdout));
+	(void)dup2(fileno(file), fileno(stdout));
+	for (const std::string &arg : args)
+		ELAPSOtoJDHMSMSEC(arg.c_str());
+	BLOCKtoSTDOUT();
+	(void)std::fflush(stdout);
+	(void)dup2(saved, fileno(stdout));
+	(void)close(saved);
+
+	std::string text;
+	std::rewind(file);
+	for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file))
+		if (c != '\r')
+			text += static_cast<char>(c);
+	(void)std::fclose(file);
+	(void)std::remove(name);
+	return text;
+}
+
+TEST(Block, LinesOfEveryLengthCrossItsEnd)
+{
+	// The shortest line is 41 bytes; 10^k and -10^k give every length up
+	// to 623, and the negative largest double the longest, 642.
+	std::vector<std::string> kinds = {"1", "-1.7976931348623157e308",
+	                                  "1.7976931348623157e308"};
+	for (int k = 0; k <= 308; k++) {
+		kinds.push_back("1e" + std::to_string(k));
+		kinds.push_back("-1e" + std::to_string(k));
+	}
+	// Half of them short, so that the room left at the block's end takes
+	// every size, and a long line comes at each.
+	std::mt19937_64 random(8);
+	std::vector<std::string> args;
+	std::string want;
+	while (want.size() < std::size_t{40} << 16) {
+		const std::string &arg =
+		    random() % 2 ? kinds[0] : kinds[random() % kinds.size()];
+		args.push_back(arg);
+		want += exactline(exactstrtod(arg.c_str()));
+	}
+	std::string got = written(args);
+	EXPECT_EQ(stdouterror(), 0);
+	ASSERT_EQ(got.size(), want.size());
+	for (std::size_t at = 0; at < want.size(); at += 4096)
+		ASSERT_EQ(got.substr(at, 4096), want.substr(at, 4096))
+		    << "at byte " << at;
+}
+
+} // namespace
