@@ -83,6 +83,8 @@ TEST(Argument, ReadsLikeStrtodOnEveryForm)
 	    "0x1p-1074",
 	    "-0x.8",
 	    "0x",
+	    "0x.",
+	    "0x.p1",
 	    "0x12ep4",
 	    "0X1.Ep1",
 	    "0xe",
