@@ -64,8 +64,8 @@ TEST(Block, LinesOfEveryLengthCrossItsEnd)
 	std::vector<std::string> args;
 	std::string want;
 	while (want.size() < std::size_t{40} << 16) {
-		const std::string &arg =
-		    random() % 2 ? kinds[0] : kinds[random() % kinds.size()];
+		auto kind = static_cast<std::size_t>(random() % kinds.size());
+		const std::string &arg = random() % 2 ? kinds[0] : kinds[kind];
 		args.push_back(arg);
 		want += exactline(exactstrtod(arg.c_str()));
 	}
