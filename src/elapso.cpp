@@ -1,13 +1,7 @@
 // elapso: counts of seconds from the start of a year, as day of the year,
 // hours, minutes and seconds.
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-
-#ifdef _WIN32
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
-#endif
 
 #include "breakdown.h"
 #include "output.h"
@@ -55,19 +49,9 @@ int finish()
 // Reports the failed write and gives the exit status.
 int writeerror()
 {
-	int err = stdouterror();
-#ifdef _WIN32
-	// The Windows C runtime says "Invalid argument" when the reader of a
-	// pipe has gone; Windows itself says which it was.
-	DWORD why = GetLastError();
-	if (err == EINVAL &&
-	    (why == ERROR_NO_DATA || why == ERROR_BROKEN_PIPE ||
-	     why == ERROR_PIPE_NOT_CONNECTED))
-		err = EPIPE;
-#endif
 	// Should standard error fail too, nothing is left to report it on.
 	(void)std::fprintf(stderr, "elapso: write error: %s\n",
-	                   std::strerror(err));
+	                   std::strerror(stdouterror()));
 	return 1;
 }
 

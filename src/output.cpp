@@ -1,9 +1,12 @@
 #include "output.h"
 
 #include <cerrno>
-#include <cstdio>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <io.h>
+#include <windows.h>
+#else
 #include <unistd.h>
 #endif
 
@@ -16,8 +19,57 @@ constexpr std::size_t BLOCKSIZE = std::size_t{1} << 16;
 char block[BLOCKSIZE];
 std::size_t used;
 int failure;
+
 #ifdef _WIN32
-bool unbuffered;
+// A Windows console's text mode ends each line with CR LF. The C
+// runtime's own text mode would add the CRs, but its write gives no true
+// reason when the disk fills part-way through its text ("Invalid
+// argument"); so the lines take their CRs here and leave through the
+// handle of standard output, whose errors say why.
+char crlfblock[2 * BLOCKSIZE];
+
+// The errno for the reason that Windows gives for a failed write.
+int windowserror(DWORD why)
+{
+	switch (why) {
+	case ERROR_DISK_FULL:
+	case ERROR_HANDLE_DISK_FULL:
+		return ENOSPC;
+	case ERROR_BROKEN_PIPE:
+	case ERROR_NO_DATA:
+	case ERROR_PIPE_NOT_CONNECTED:
+		return EPIPE;
+	case ERROR_INVALID_HANDLE:
+		return EBADF;
+	case ERROR_ACCESS_DENIED:
+		return EACCES;
+	default:
+		return EIO;
+	}
+}
+
+// Writes what it can of length bytes of text and returns how many, or -1
+// with errno set.
+long writesome(const char *text, std::size_t length)
+{
+	auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(1));
+	if (handle == INVALID_HANDLE_VALUE) {
+		errno = EBADF;
+		return -1;
+	}
+	DWORD written = 0;
+	if (!WriteFile(handle, text, static_cast<DWORD>(length), &written,
+	               nullptr)) {
+		errno = windowserror(GetLastError());
+		return -1;
+	}
+	return static_cast<long>(written);
+}
+#else
+long writesome(const char *text, std::size_t length)
+{
+	return write(STDOUT_FILENO, text, length);
+}
 #endif
 
 // Writes the block whole and empties it; on failure keeps errno as the
@@ -28,22 +80,19 @@ void writeblock()
 	const char *end = block + used;
 	used = 0;
 #ifdef _WIN32
-	// The stream's text mode ends each line with CR LF, as a console
-	// does; written with no buffer of its own, it fails at once when the
-	// write does.
-	if (!unbuffered) {
-		(void)std::setvbuf(stdout, nullptr, _IONBF, 0);
-		unbuffered = true;
+	char *crlf = crlfblock;
+	for (; next < end; next++) {
+		if (*next == '\n')
+			*crlf++ = '\r';
+		*crlf++ = *next;
 	}
-	errno = 0;
-	auto length = static_cast<std::size_t>(end - next);
-	if (std::fwrite(next, 1, length, stdout) != length)
-		failure = errno != 0 ? errno : EIO;
-#else
+	next = crlfblock;
+	end = crlf;
+#endif
 	// The program catches no signal, so no write is interrupted.
 	while (next < end) {
-		ssize_t written = write(STDOUT_FILENO, next,
-		                        static_cast<std::size_t>(end - next));
+		long written =
+		    writesome(next, static_cast<std::size_t>(end - next));
 		if (written <= 0) {
 			failure = written < 0 ? errno : EIO;
 			break;
@@ -51,7 +100,6 @@ void writeblock()
 		// A pipe or a terminal may take less than it was given.
 		next += written;
 	}
-#endif
 }
 
 } // namespace

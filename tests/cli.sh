@@ -12,7 +12,7 @@ case $elapso in
 *) crlf=no ;;
 esac
 tmp=$(mktemp -d) || exit 1
-trap 'rm -rf "$tmp"' EXIT
+trap 'umount "$tmp/small" 2>/dev/null; rm -rf "$tmp"' EXIT
 failures=0
 # Variables for the program's environment, as env takes them, if any.
 environment=
@@ -144,6 +144,7 @@ failwrite() {
 	wanterror "$error"
 	case $redirect in
 	full) run "$@" >/dev/full 2>"$tmp/err" ;;
+	small) run "$@" >>"$tmp/small/out" 2>"$tmp/err" ;;
 	closed) run "$@" >&- 2>"$tmp/err" ;;
 	pipe)
 		# The reader takes one line and goes; with SIGPIPE ignored, the
@@ -172,6 +173,17 @@ if [ "$crlf" = yes ]; then many=4000; else many=20000; fi
 set -- $(awk -v n=$many 'BEGIN { for (i = 1; i <= n; i++) print i }')
 failwrite 'many lines to a full disk' "$full" full "$@"
 failwrite 'many lines to a reader that leaves' 'elapso: write error: Broken pipe' pipe "$@"
+
+# A disk that fills part-way through a block, where a 32 KiB one can be
+# mounted (as root), and then the same disk, full already.
+mkdir "$tmp/small"
+if mount -t tmpfs -o size=32k tmpfs "$tmp/small" 2>/dev/null; then
+	failwrite 'many lines to a disk that fills part-way' "$full" small "$@"
+	failwrite 'lines to a disk that is full already' "$full" small 1 2 3
+	umount "$tmp/small"
+else
+	echo "skip many lines to a disk that fills part-way: no 32 KiB tmpfs can be mounted here"
+fi
 
 # ...and all of them arrive, in order, when the write succeeds.
 run "$@" >"$tmp/many" 2>"$tmp/err"

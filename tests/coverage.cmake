@@ -23,8 +23,8 @@ execute_process(COMMAND ${gcovr} --txt --fail-under-line 100 RESULT_VARIABLE fai
 # it, and it is not in this report.
 message([[
 Not in this report, compiled for other targets only:
-  src/output.cpp   the write through the C runtime's text mode: windows
-  src/elapso.cpp   the reason for a broken pipe on Windows: windows
+  src/output.cpp   the CRs of Windows' lines, the write through the
+                   handle of standard output and its reasons: windows
   src/parse.cpp    strtod where the C++ library has no from_chars for
                    doubles (libc++ 14): libcxx
   src/format.cpp   the bytes of a word stored one at a time where the
