@@ -10,7 +10,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 # Every program, the tests too, carries its C++ runtime and thread library,
-# so that it needs no DLL beyond the system's.
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+# so that it needs no DLL beyond the system's, and no time of its build,
+# so that two builds of one commit are the same bytes.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
 # Wine's own notes would mix with the program's standard error.
 set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all /usr/lib/wine/wine64)
