@@ -42,8 +42,8 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTOR
 
 # The same tree in, the same bytes out: before packing, every folder and
 # file takes the mode of its kind whatever the umask; after, the .deb's
-# members and the .zip are written again without the build's owner, modes
-# and times, and SHA256SUMS lists every release file made so far.
+# members and the archives are written again without the build's owner,
+# modes and times, and SHA256SUMS lists every release file made so far.
 if(CMAKE_VERSION VERSION_LESS 3.19)
   message(WARNING "CMake ${CMAKE_VERSION} runs no script around CPack (3.19 does): "
     "its packages keep the umask's modes, the .deb is not reproducible and no SHA256SUMS is written")
@@ -51,7 +51,7 @@ endif()
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package-modes.cmake)
 set(CPACK_POST_BUILD_SCRIPTS
   ${PROJECT_SOURCE_DIR}/cmake/deterministic-deb.cmake
-  ${PROJECT_SOURCE_DIR}/cmake/deterministic-zip.cmake
+  ${PROJECT_SOURCE_DIR}/cmake/deterministic-archives.cmake
   ${PROJECT_SOURCE_DIR}/cmake/windows-msi.cmake
   ${PROJECT_SOURCE_DIR}/cmake/checksums.cmake)
 set(CPACK_ELAPSO_WXS ${PROJECT_SOURCE_DIR}/packaging/windows/elapso.wxs.in)
