@@ -13,8 +13,13 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     execute_process(COMMAND tar -xzf ${package} WORKING_DIRECTORY ${tree} COMMAND_ERROR_IS_FATAL ANY)
     execute_process(COMMAND chmod -R u=rwX,go=rX . WORKING_DIRECTORY ${tree} COMMAND_ERROR_IS_FATAL ANY)
     file(GLOB top RELATIVE ${tree} ${tree}/*)
+    # The top folder, which CPack leaves out, is made here, now.
+    set(times "")
+    if(DEFINED ENV{SOURCE_DATE_EPOCH})
+      set(times --mtime=@$ENV{SOURCE_DATE_EPOCH} --clamp-mtime)
+    endif()
     file(REMOVE ${package})
-    execute_process(COMMAND tar --sort=name --owner=0 --group=0 --numeric-owner -cf - ${top}
+    execute_process(COMMAND tar --sort=name --owner=0 --group=0 --numeric-owner ${times} -cf - ${top}
       COMMAND gzip -9n
       OUTPUT_FILE ${package} WORKING_DIRECTORY ${tree} COMMAND_ERROR_IS_FATAL ANY)
     file(REMOVE_RECURSE ${tree})
