@@ -116,6 +116,9 @@ set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${CPACK_PACKAGE_CONTACT}
 # made beside the packages. It needs the git checkout that it is made from.
 option(ELAPSO_SOURCE_RELEASE "Make the source release of the checked-out commit (needs git)" OFF)
 if(ELAPSO_SOURCE_RELEASE)
+  if(CMAKE_VERSION VERSION_LESS 3.19)
+    message(FATAL_ERROR "The source release needs CMake 3.19 or later")
+  endif()
   find_package(Git REQUIRED)
   set(name elapso-${PROJECT_VERSION})
   add_custom_target(sourcerelease ALL
