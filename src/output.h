@@ -5,8 +5,8 @@
 
 #include <cstddef>
 
-// Room for size bytes, at most 32 KiB, at the end of the block; the block
-// is written out first where it has less.
+// Room for size bytes, no more than the block's 64 KiB, at the end of the
+// block; the block is written out first where it has less.
 char *blockroom(std::size_t size);
 
 // Takes the text written from blockroom() up to end into the block.
