@@ -19,7 +19,8 @@ option(ELAPSO_STATIC "Link elapso statically" ON)
 # elapso_check(RESULT WHERE CODE FLAG...): whether CODE compiles and links
 # with FLAG... on the link line (WHERE is LINK) or on both lines (BOTH). A
 # warning counts as a failure: a linker that takes an option only to warn
-# that it ignores it does not support it.
+# that it ignores it does not support it. The colon keeps a folder named
+# for warnings in the build's path from failing every check.
 function(elapso_check result where code)
   unset(${result} CACHE)
   set(CMAKE_REQUIRED_QUIET ON)
@@ -27,7 +28,7 @@ function(elapso_check result where code)
     string(REPLACE ";" " " CMAKE_REQUIRED_FLAGS "${ARGN}")
   endif()
   set(CMAKE_REQUIRED_LINK_OPTIONS ${ARGN})
-  check_cxx_source_compiles("${code}" ${result} FAIL_REGEX "[Ww]arning")
+  check_cxx_source_compiles("${code}" ${result} FAIL_REGEX "[Ww]arning: ")
   set(${result} ${${result}} PARENT_SCOPE)
 endfunction()
 
