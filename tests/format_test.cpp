@@ -131,8 +131,9 @@ TEST(Fixed3, MatchesPrintfOnGeneratedValues)
 
 // Whole numbers at every power of ten and either side of it, where the
 // writers change from one word of digits to two or to a division: 10^8 - 1,
-// 10^8, 10^16 and their neighbours above all.
-std::vector<std::uint64_t> wordboundaries()
+// 10^8, 10^16 and their neighbours above all; then 100,000 drawn from
+// random of every bit length.
+std::vector<std::uint64_t> wholes(std::mt19937_64 &random)
 {
 	std::vector<std::uint64_t> values = {UINT64_MAX, UINT64_MAX - 1,
 	                                     std::uint64_t{1} << 63};
@@ -142,16 +143,15 @@ std::vector<std::uint64_t> wordboundaries()
 		if (power > UINT64_MAX / 10)
 			break;
 	}
+	for (int i = 0; i < 100000; i++)
+		values.push_back(random() >> (random() % 64));
 	return values;
 }
 
 TEST(DayField, MatchesPrintf)
 {
 	std::mt19937_64 random(4);
-	std::vector<std::uint64_t> values = wordboundaries();
-	for (int i = 0; i < 100000; i++)
-		values.push_back(random() >> (random() % 64));
-	for (std::uint64_t value : values) {
+	for (std::uint64_t value : wholes(random)) {
 		// Room for the NUL bytes that it may store past the end.
 		char text[40];
 		char want[32];
@@ -170,10 +170,7 @@ TEST(DayField, MatchesPrintf)
 TEST(Total3, MatchesPrintf)
 {
 	std::mt19937_64 random(5);
-	std::vector<std::uint64_t> values = wordboundaries();
-	for (int i = 0; i < 100000; i++)
-		values.push_back(random() >> (random() % 64));
-	for (std::uint64_t value : values) {
+	for (std::uint64_t value : wholes(random)) {
 		if (value == UINT64_MAX)
 			continue;
 		for (unsigned milli :
