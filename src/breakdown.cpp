@@ -124,9 +124,11 @@ std::size_t ARGtoLINE(const char *arg, char *line)
 	                                line);
 }
 
-void ELAPSOtoJDHMSMSEC(const char *arg)
+bool ELAPSOtoJDHMSMSEC(const char *arg)
 {
 	char *line = blockroom(ELAPSOLINEMAX);
-	// A failed write is kept for main, which asks after every line.
+	if (line == nullptr)
+		return false;
 	TEXTtoBLOCK(line + ARGtoLINE(arg, line));
+	return true;
 }

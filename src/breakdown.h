@@ -22,7 +22,8 @@ std::size_t ELAPSOtoLINE(double elapsoyear, char *line);
 std::size_t ARGtoLINE(const char *arg, char *line);
 
 // Writes the line for the count that arg holds to standard output, a block
-// at a time (output.h).
-void ELAPSOtoJDHMSMSEC(const char *arg);
+// at a time (output.h). False where the output has failed (stdouterror
+// says why): the line is lost, and so would every line after it be.
+bool ELAPSOtoJDHMSMSEC(const char *arg);
 
 #endif

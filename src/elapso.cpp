@@ -8,6 +8,7 @@
 
 namespace {
 
+bool everyline(int argc, char *argv[]);
 int finish();
 int writeerror();
 
@@ -27,17 +28,22 @@ int main(int argc, char *argv[])
 		return finish();
 	}
 
-	for (int i = 1; i < argc; i++) {
-		ELAPSOtoJDHMSMSEC(argv[i]);
-		// The first failed write ends the run: every line after it
-		// would fail the same way.
-		if (stdouterror() != 0)
-			return writeerror();
-	}
-	return finish();
+	return everyline(argc, argv) ? finish() : writeerror();
 }
 
 namespace {
+
+// Writes the line of every argument; false at the first failed write,
+// which ends the run. Kept out of main and marked hot: main runs once,
+// and a compiler that takes the loop there to run once too divides by
+// constants with slow division instructions.
+[[gnu::hot, gnu::noinline]] bool everyline(int argc, char *argv[])
+{
+	for (int i = 1; i < argc; i++)
+		if (!ELAPSOtoJDHMSMSEC(argv[i]))
+			return false;
+	return true;
+}
 
 // Writes what is left in the block and gives the exit status.
 int finish()

@@ -106,8 +106,11 @@ void writeblock()
 
 char *blockroom(std::size_t size)
 {
-	if (BLOCKSIZE - used < size)
+	if (used > BLOCKSIZE - size) {
 		writeblock();
+		if (failure != 0)
+			return nullptr;
+	}
 	return block + used;
 }
 

@@ -6,7 +6,8 @@
 #include <cstddef>
 
 // Room for size bytes, no more than the block's 64 KiB, at the end of the
-// block; the block is written out first where it has less.
+// block; the block is written out first where it has less, and null comes
+// back where that write fails. An empty block always has the room.
 char *blockroom(std::size_t size);
 
 // Takes the text written from blockroom() up to end into the block.

@@ -1,5 +1,6 @@
 // The output block: lines of every length, the longest among them, reach
 // standard output whole and in order wherever the block's end falls.
+#include <cerrno>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -75,6 +76,34 @@ TEST(Block, LinesOfEveryLengthCrossItsEnd)
 	for (std::size_t at = 0; at < want.size(); at += 4096)
 		ASSERT_EQ(got.substr(at, 4096), want.substr(at, 4096))
 		    << "at byte " << at;
+}
+
+// A write that fails ends the lines: the one that finds the block full
+// and cannot write it out says so, and stdouterror says why. It runs
+// last, for the failure stays.
+TEST(Block, AFailedWriteEndsTheLines)
+{
+#ifdef _WIN32
+	GTEST_SKIP() << "no /dev/full";
+#else
+	std::FILE *full = std::fopen("/dev/full", "wb");
+	if (full == nullptr)
+		GTEST_SKIP() << "no /dev/full";
+	(void)std::fflush(stdout);
+	int saved = dup(fileno(stdout));
+	(void)dup2(fileno(full), fileno(stdout));
+	// 65,536 bytes hold 1,638 lines of 40 bytes, and the block goes out
+	// when it has less room left than the longest line needs.
+	int lines = 0;
+	while (lines < 10000 && ELAPSOtoJDHMSMSEC("1"))
+		lines++;
+	(void)dup2(saved, fileno(stdout));
+	(void)close(saved);
+	(void)std::fclose(full);
+	EXPECT_GT(lines, 1500);
+	EXPECT_LE(lines, 1638);
+	EXPECT_EQ(stdouterror(), ENOSPC);
+#endif
 }
 
 } // namespace
