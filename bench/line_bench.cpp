@@ -122,8 +122,9 @@ void reader(benchmark::State &state, const std::vector<std::string> &args)
 		std::uint64_t whole = 0;
 		unsigned milli = 0;
 		double value = 0;
+		const std::string &arg = args[i++ & mask];
 		benchmark::DoNotOptimize(ARGtoWHOLEMILLI(
-		    args[i++ & mask].c_str(), whole, milli, value));
+		    arg.c_str(), arg.size(), whole, milli, value));
 		benchmark::DoNotOptimize(whole);
 		benchmark::DoNotOptimize(value);
 	}

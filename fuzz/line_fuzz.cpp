@@ -48,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
 	std::uint64_t whole = 0;
 	unsigned milli = 0;
 	double value = 0;
-	if (!ARGtoWHOLEMILLI(arg.c_str(), whole, milli, value) &&
+	if (ARGtoWHOLEMILLI(arg.c_str(), arg.size(), whole, milli, value) ==
+	        reading::value &&
 	    !samedouble(value, want)) {
 		char got[64];
 		char wanted[64];

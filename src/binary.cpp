@@ -34,7 +34,53 @@ double power2(int exponent)
 	return value;
 }
 
+// The most fraction bits that nearestthousandths sees: 53 bits in all
+// from 2^42 up leave 10 below the point.
+constexpr int FRACTIONBITS = 10;
+
+// Each fraction of FRACTIONBITS bits in thousandths, rounded as %.3f
+// rounds them: j / 1024 is exact, and so is 1000 * j, so the rest tells a
+// tie. None rounds up to a whole: 1023 / 1024 is 999.02 thousandths.
+struct fractionthousandths {
+	std::uint16_t milli[1 << FRACTIONBITS];
+};
+
+constexpr fractionthousandths makefractionthousandths()
+{
+	fractionthousandths fractions{};
+	for (unsigned j = 0; j < 1 << FRACTIONBITS; j++) {
+		unsigned scaled = j * 1000;
+		unsigned rounded = scaled >> FRACTIONBITS;
+		unsigned rest = scaled & ((1 << FRACTIONBITS) - 1);
+		unsigned half = 1 << (FRACTIONBITS - 1);
+		if (rest > half || (rest == half && (rounded & 1) != 0))
+			rounded++;
+		fractions.milli[j] = static_cast<std::uint16_t>(rounded);
+	}
+	return fractions;
+}
+
+constexpr fractionthousandths FRACTIONS = makefractionthousandths();
+
 } // namespace
+
+void nearestthousandths(std::uint64_t &whole, unsigned &milli)
+{
+	// The double's 53 bits are the whole bits and the fraction bits below
+	// them, and the rest of the fraction tells which way to round. Every
+	// step is in integers: milli << shift stays below 1000 * 2^10.
+	int shift = 53 - bitlength(whole);
+	std::uint64_t scaled = std::uint64_t{milli} << shift;
+	std::uint64_t significand = whole << shift | scaled / 1000;
+	std::uint64_t left = scaled % 1000;
+	if (left > 500 || (left == 500 && (significand & 1) != 0))
+		significand++;
+	// A carry into a 54th bit leaves the next power of two, whole.
+	whole = significand >> shift;
+	std::uint64_t fraction =
+	    significand & ((std::uint64_t{1} << shift) - 1);
+	milli = FRACTIONS.milli[fraction << (FRACTIONBITS - shift)];
+}
 
 bool splitthousandths(double value, std::uint64_t &whole, unsigned &milli)
 {
@@ -82,31 +128,17 @@ bool splitbinary(std::uint64_t significand, int exponent, std::uint64_t &whole,
 void nearestbinary(std::uint64_t whole, unsigned milli,
                    std::uint64_t &significand, int &exponent)
 {
-	// The double's bits are the whole bits and the fraction bits below
-	// them, and the rest of the fraction tells which way to round. Every
-	// step is in integers.
-	int length = bitlength(whole);
-	if (length <= 53) {
-		// Fraction bits below the whole ones: milli << shift stays
-		// below 1000 * 2^52.
-		int shift = 53 - length;
-		std::uint64_t scaled = std::uint64_t{milli} << shift;
-		significand = whole << shift | scaled / 1000;
-		std::uint64_t left = scaled % 1000;
-		if (left > 500 || (left == 500 && (significand & 1) != 0))
-			significand++;
-		exponent = -shift;
-	} else {
-		int shift = length - 53;
-		significand = whole >> shift;
-		std::uint64_t dropped =
-		    whole & ((std::uint64_t{1} << shift) - 1);
-		std::uint64_t half = std::uint64_t{1} << (shift - 1);
-		if (dropped > half ||
-		    (dropped == half && (milli != 0 || (significand & 1) != 0)))
-			significand++;
-		exponent = shift;
-	}
+	// The double's bits are the highest 53 of the whole ones, and the
+	// rest of the whole and the fraction tell which way to round.
+	// From 2^53 up, one bit or more falls away.
+	int shift = bitlength(whole >> 53);
+	significand = whole >> shift;
+	std::uint64_t dropped = whole & ((std::uint64_t{1} << shift) - 1);
+	std::uint64_t half = (std::uint64_t{1} << shift) >> 1;
+	if (dropped > half ||
+	    (dropped == half && (milli != 0 || (significand & 1) != 0)))
+		significand++;
+	exponent = shift;
 	// Rounding up may carry into a 54th bit: the same value, one bit
 	// fewer.
 	if (significand >> 53 != 0) {

@@ -23,8 +23,13 @@ bool splitthousandths(double value, std::uint64_t &whole, unsigned &milli);
 bool splitbinary(std::uint64_t significand, int exponent, std::uint64_t &whole,
                  unsigned &milli);
 
-// The double nearest to whole + milli / 1000, for whole of 1 or more and
-// milli below 1000, ties to even, as significand * 2^exponent with a
+// Sets whole and milli to the whole part and thousandths of the double
+// nearest to whole + milli / 1000 (ties to even), for 2^42 <= whole < 2^53
+// and milli below 1000: the thousandths as splitthousandths gives them.
+void nearestthousandths(std::uint64_t &whole, unsigned &milli);
+
+// The double nearest to whole + milli / 1000, for whole of 2^53 or more
+// and milli below 1000, ties to even, as significand * 2^exponent with a
 // significand below 2^53.
 void nearestbinary(std::uint64_t whole, unsigned milli,
                    std::uint64_t &significand, int &exponent);

@@ -118,7 +118,8 @@ std::size_t ARGtoLINE(const char *arg, char *line)
 	std::uint64_t whole = 0;
 	unsigned milli = 0;
 	double value = 0;
-	if (!ARGtoWHOLEMILLI(arg, whole, milli, value))
+	if (ARGtoWHOLEMILLI(arg, std::strlen(arg), whole, milli, value) ==
+	    reading::value)
 		return ELAPSOtoLINE(value, line);
 	return static_cast<std::size_t>(partsline(line, whole, milli, 0) -
 	                                line);

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "binary.h"
+#include "words.h"
 
 namespace {
 
@@ -54,15 +55,6 @@ bool plaindecimal(const char *text, std::uint64_t &whole, unsigned &milli)
 	unsigned thousandths = 0;
 	if (*next == '.') {
 		next++;
-		// Most often three decimals and the end.
-		if (decimaldigit(next[0]) && decimaldigit(next[1]) &&
-		    decimaldigit(next[2]) && next[3] == '\0') {
-			thousandths = digitvalue(next[0]) * 100 +
-			              digitvalue(next[1]) * 10 +
-			              digitvalue(next[2]);
-			next += 3;
-			seen = true;
-		}
 		unsigned place = 1000;
 		for (; decimaldigit(*next); next++) {
 			seen = true;
@@ -76,6 +68,14 @@ bool plaindecimal(const char *text, std::uint64_t &whole, unsigned &milli)
 	whole = integer;
 	milli = thousandths;
 	return seen && *next == '\0';
+}
+
+// The thousandths that the last three bytes of a word of digits make.
+unsigned lastthree(std::uint64_t text)
+{
+	std::uint64_t digits = (text >> 40) - (ZEROS >> 40);
+	return static_cast<unsigned>(
+	    (digits & 0xff) * 100 + (digits >> 8 & 0xff) * 10 + (digits >> 16));
 }
 
 #if defined(__cpp_lib_to_chars)
@@ -214,12 +214,21 @@ double standardnumber(const char *arg)
 
 } // namespace
 
-bool ARGtoWHOLEMILLI(const char *arg, std::uint64_t &whole, unsigned &milli,
-                     double &value)
+reading ARGtoWHOLEMILLI(const char *arg, std::size_t length,
+                        std::uint64_t &whole, unsigned &milli, double &value)
 {
-	if (!plaindecimal(arg, whole, milli)) {
+	std::uint64_t last = 0;
+	bool own = false;
+	if (length - 8 <= 12 && pointthree(arg, length - 4, whole, last)) {
+		// 12 integer digits are below 10^12, and so below 2^42 (see
+		// below): nothing rounds the text.
+		own = arg[0] != '0';
+		milli = lastthree(last);
+		if (own && length <= 16)
+			return reading::owntext;
+	} else if (!plaindecimal(arg, whole, milli)) {
 		value = standardnumber(arg);
-		return false;
+		return reading::value;
 	}
 	// Below 2^42 seconds the doubles lie at most 2^-11 apart, so the one
 	// nearest to a count of thousandths lies within 2^-12 of it, nearer
@@ -227,16 +236,21 @@ bool ARGtoWHOLEMILLI(const char *arg, std::uint64_t &whole, unsigned &milli,
 	// it lies in the same whole second, or is that second exactly. The
 	// line of that double is then the line of the text's own digits.
 	if (whole < std::uint64_t{1} << 42)
-		return true;
-	// From there on the double rounds the text. Its bits give its whole
-	// seconds and thousandths up to 2^63, and with at most 10 of them
-	// below the point its fraction is at most 1 - 2^-10, which shows as
-	// .999 at most, never as a whole second more.
+		return reading::parts;
+	// From there on the double rounds the text, and may take it to
+	// another whole second: up to 2^53 the double keeps its fraction.
+	if (whole < std::uint64_t{1} << 53) {
+		std::uint64_t textwhole = whole;
+		nearestthousandths(whole, milli);
+		return own && whole == textwhole ? reading::ownwhole
+		                                 : reading::parts;
+	}
+	// Its bits give its whole seconds up to 2^63.
 	std::uint64_t significand = 0;
 	int exponent = 0;
 	nearestbinary(whole, milli, significand, exponent);
 	if (splitbinary(significand, exponent, whole, milli))
-		return true;
+		return reading::parts;
 	value = binaryvalue(significand, exponent);
-	return false;
+	return reading::value;
 }

@@ -2,19 +2,81 @@
 #ifndef ELAPSO_PARSE_H
 #define ELAPSO_PARSE_H
 
+#include <cstddef>
 #include <cstdint>
 
-// Reads arg as atof (strtod, in the C locale) reads it: leading blanks
-// skipped, a sign, decimal or hexadecimal digits with an exponent, inf and
-// nan; reading stops at the first character that cannot continue the
-// number, and text that does not begin with one gives 0. Text beyond the
-// range of a double gives +-HUGE_VAL or 0, as strtod defines it.
-//
-// For digits with at most three decimals (and zeros after them) whose
-// double is below 2^63, sets the whole seconds and thousandths of that
-// double and returns true: no double is needed. For any other text sets
-// value to the double and returns false.
-bool ARGtoWHOLEMILLI(const char *arg, std::uint64_t &whole, unsigned &milli,
-                     double &value);
+#include "words.h"
+
+// What the reader finds in an argument.
+enum class reading {
+	// Digits, a point and three decimals, with no zero in front and 4 to
+	// 12 digits before the point: the text is the count's own "%.3f",
+	// and whole and milli are its whole seconds and thousandths.
+	owntext,
+	// Digits, a point and three decimals, with no zero in front and 13
+	// to 16 digits before the point, whose double's whole seconds are
+	// those digits: whole and milli are that double's whole seconds and
+	// thousandths, and the text before the point is whole's own.
+	ownwhole,
+	// Any other digits with at most three decimals (and zeros after
+	// them) whose double is below 2^63: whole and milli are that double's
+	// whole seconds and thousandths, and no double is needed.
+	parts,
+	// Any other text: value is its double.
+	value,
+};
+
+// Reads arg, of length bytes, as atof (strtod, in the C locale) reads it:
+// leading blanks skipped, a sign, decimal or hexadecimal digits with an
+// exponent, inf and nan; reading stops at the first character that cannot
+// continue the number, and text that does not begin with one gives 0. Text
+// beyond the range of a double gives +-HUGE_VAL or 0, as strtod defines it.
+// Says what it found, and sets whole and milli, or value, to match.
+reading ARGtoWHOLEMILLI(const char *arg, std::size_t length,
+                        std::uint64_t &whole, unsigned &milli, double &value);
+
+// The eight bytes of text that end at end, with '0' for any before the
+// text: text holds eight bytes at least, and end is from 1 to 16.
+[[gnu::always_inline]] inline std::uint64_t wordending(const char *text,
+                                                       std::size_t end)
+{
+	if (end >= 8)
+		return loadword(text + end - 8);
+	auto kept = static_cast<unsigned>(8 * end);
+	return loadword(text) << (64 - kept) | ZEROS >> kept;
+}
+
+// Reads text of integers + 4 bytes, 4 <= integers <= 16, that is integers
+// digits, a point and three decimals, as "%.3f" writes a count, eight
+// bytes at a time: its first and last eight bytes hold it whole. Sets
+// whole to its integer digits and last to its last eight bytes; false for
+// any other text. Always inlined: where integers is a constant, so is
+// every place and shift.
+[[gnu::always_inline]] inline bool pointthree(const char *text,
+                                              std::size_t integers,
+                                              std::uint64_t &whole,
+                                              std::uint64_t &last)
+{
+	// Four integer digits, the point and three decimals.
+	constexpr std::uint64_t LOWEST = 0x3030302e30303030;
+	constexpr std::uint64_t HIGHEST = 0x3939392e39393939;
+	std::uint64_t tail = loadword(text + integers - 4);
+	std::uint64_t low = wordending(text, integers);
+	if ((outside(tail, LOWEST, HIGHEST) | nondigits(low)) != 0)
+		return false;
+	whole = eightdigitvalue(low - ZEROS);
+	if (integers > 8) {
+		// The digits before the last eight begin the first eight
+		// bytes, which are all digits; their values moved to the top
+		// of the word take zeros below them.
+		std::uint64_t first = loadword(text);
+		if (nondigits(first) != 0)
+			return false;
+		std::uint64_t high = (first - ZEROS) << (8 * (16 - integers));
+		whole += std::uint64_t{eightdigitvalue(high)} * 100000000;
+	}
+	last = tail;
+	return true;
+}
 
 #endif

@@ -27,8 +27,8 @@ Not in this report, compiled for other targets only:
                    handle of standard output and its reasons: windows
   src/parse.cpp    strtod where the C++ library has no from_chars for
                    doubles (libc++ 14): libcxx
-  src/format.cpp   the bytes of a word stored one at a time where the
-                   machine is not little-endian: s390x]])
+  src/words.h      the bytes of a word stored and loaded one at a time
+                   where the machine is not little-endian: s390x]])
 if(failed)
   message(FATAL_ERROR "the suite leaves lines of src/ unreached (above)")
 endif()

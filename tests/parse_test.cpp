@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -23,7 +24,8 @@ void expectread(const std::string &text)
 	std::uint64_t whole = 0;
 	unsigned milli = 0;
 	double value = 0;
-	if (!ARGtoWHOLEMILLI(text.c_str(), whole, milli, value)) {
+	if (ARGtoWHOLEMILLI(text.c_str(), std::strlen(text.c_str()), whole,
+	                    milli, value) == reading::value) {
 		ASSERT_TRUE(samedouble(value, want))
 		    << '"' << text << "\" reads as " << std::hexfloat << value
 		    << ", not " << want;
@@ -322,22 +324,19 @@ TEST(Argument, ReadsPlainDecimalsLikeStrtod)
 			return;
 	}
 	random.seed(7);
-	const char *texts[] = {"0",
-	                       "0.000",
-	                       "61.5",
-	                       "86400",
-	                       "86399.999",
-	                       ".5",
-	                       "5.",
-	                       "0000.0010",
-	                       "4398046511103.999",
-	                       "4398046511104",
-	                       "4398046511104.999",
-	                       "9223372036854774784.999",
-	                       "9223372036854775295.999",
-	                       "9223372036854775296",
-	                       "9999999999999999999.999",
-	                       "31535999.9995000"};
+	const char *texts[] = {
+	    "0", "0.000", "61.5", "86400", "86399.999", ".5", "5.", "0000.0010",
+	    "4398046511103.999", "4398046511104", "4398046511104.999",
+	    "9223372036854774784.999", "9223372036854775295.999",
+	    "9223372036854775296", "9999999999999999999.999",
+	    "31535999.9995000",
+	    // Either side of each length that the text is read by, with a
+	    // zero in front or none.
+	    "999.999", "1000.000", "0999.999", "01000.000", "99999999.999",
+	    "100000000.000", "999999999999.999", "1000000000000.000",
+	    "0100000000000.000", "4398046511104.000", "04398046511104.000",
+	    "9007199254740991.999", "9007199254740992.000",
+	    "9999999999999999.999", "10000000000000000.000"};
 	for (const char *text : texts)
 		expectread(text);
 	for (int i = 0; i < 300000; i++) {
@@ -353,6 +352,68 @@ TEST(Argument, ReadsPlainDecimalsLikeStrtod)
 	}
 }
 
+// Every three decimals of counts at each binary scale, from one bit to 53
+// and past: the doubles from 2^42 up round them, to every fraction that a
+// double can hold there, and ties among them.
+TEST(Argument, ReadsEveryThousandthAtEveryScale)
+{
+	std::mt19937_64 random(8);
+	for (int bits = 1; bits <= 55; bits++) {
+		std::uint64_t low = std::uint64_t{1} << (bits - 1);
+		for (std::uint64_t whole :
+		     {low, low + random() % low, 2 * low - 1}) {
+			for (unsigned milli = 0; milli < 1000; milli++) {
+				char text[32];
+				std::snprintf(
+				    text, sizeof text, "%llu.%03u",
+				    static_cast<unsigned long long>(whole),
+				    milli);
+				expectread(text);
+				// Read a word at a time: as its own text from
+				// 4 to 12 digits, and from 2^42 to 2^53 as
+				// whole's digits where the double leaves them.
+				std::uint64_t got = 0;
+				unsigned gotmilli = 0;
+				double value = 0;
+				reading found =
+				    ARGtoWHOLEMILLI(text, std::strlen(text),
+				                    got, gotmilli, value);
+				std::size_t digits = std::strlen(text) - 4;
+				if (digits >= 4 && digits <= 12) {
+					EXPECT_EQ(found, reading::owntext)
+					    << text;
+				}
+				if (whole >= std::uint64_t{1} << 42 &&
+				    whole < std::uint64_t{1} << 53) {
+					EXPECT_EQ(found, got == whole
+					                     ? reading::ownwhole
+					                     : reading::parts)
+					    << text;
+				}
+			}
+			if (HasFatalFailure())
+				return;
+		}
+	}
+}
+
+// Every second of a day, on days from 1 to 400, each with its own
+// thousandths: every time of day and every short day number that the line
+// takes from its tables.
+TEST(Argument, ReadsEverySecondOfTheDay)
+{
+	for (unsigned second = 0; second < 86400; second++) {
+		char text[32];
+		std::snprintf(text, sizeof text, "%llu.%03u",
+		              static_cast<unsigned long long>(second) +
+		                  86400ull * (second % 400),
+		              second % 1000);
+		expectread(text);
+		if (HasFatalFailure())
+			return;
+	}
+}
+
 // Plain texts of every length to past the 19 integer digits, with the
 // point anywhere or nowhere, and at each place in turn a byte just outside
 // the digits, one with the high bit of a digit, a point, a zero or the end:
@@ -360,8 +421,9 @@ TEST(Argument, ReadsPlainDecimalsLikeStrtod)
 TEST(Argument, PlainReaderHoldsAtEveryByte)
 {
 	const std::string digits = "123456789012345678901234567";
-	const char strangers[] = {'/', ':',    '.',    '0',    '9',    ' ', 'e',
-	                          'x', '\xb0', '\xb9', '\x80', '\xff', '\0'};
+	const char strangers[] = {'/',    ':',    '.',    '-', '0',
+	                          '9',    ' ',    'e',    'x', '\xb0',
+	                          '\xb9', '\x80', '\xff', '\0'};
 	for (std::size_t length = 1; length <= digits.size(); length++)
 		for (std::size_t point = 0; point <= length + 1; point++) {
 			std::string base = digits.substr(0, length);
