@@ -8,12 +8,66 @@
 #include "format.h"
 #include "output.h"
 #include "parse.h"
+#include "words.h"
 
 namespace {
 
 constexpr unsigned SECPERDAY = 86400;
-constexpr unsigned SECPERHOUR = 3600;
 constexpr unsigned SECPERMIN = 60;
+constexpr unsigned MINPERHOUR = 60;
+constexpr unsigned MINPERDAY = 1440;
+
+// " = " as a word of text.
+constexpr std::uint64_t EQUALS = 0x203d20;
+
+// 10^n.
+constexpr std::uint64_t powerten(std::size_t n)
+{
+	std::uint64_t power = 1;
+	for (; n > 0; n--)
+		power *= 10;
+	return power;
+}
+
+// The days whose numbers have three digits or fewer.
+constexpr unsigned SHORTDAYS = 999;
+
+// The words of text (words.h) that a line takes from tables, side by side
+// so that one address reaches them both: " = " and the number of the day
+// after each count of whole days below SHORTDAYS, as "%03u" writes it;
+// and ":hh:mm:" for each minute of a day.
+struct linetexts {
+	std::uint64_t days[SHORTDAYS];
+	std::uint64_t clock[MINPERDAY];
+};
+
+constexpr linetexts makelinetexts()
+{
+	linetexts texts{};
+	for (unsigned whole = 0; whole < SHORTDAYS; whole++)
+		texts.days[whole] =
+		    EQUALS | std::uint64_t{threedigitword(whole + 1)} << 24;
+	for (unsigned minute = 0; minute < MINPERDAY; minute++) {
+		unsigned hh = minute / MINPERHOUR;
+		unsigned mm = minute % MINPERHOUR;
+		texts.clock[minute] = std::uint64_t{':'} |
+		                      std::uint64_t{'0' + hh / 10} << 8 |
+		                      std::uint64_t{'0' + hh % 10} << 16 |
+		                      std::uint64_t{':'} << 24 |
+		                      std::uint64_t{'0' + mm / 10} << 32 |
+		                      std::uint64_t{'0' + mm % 10} << 40 |
+		                      std::uint64_t{':'} << 48;
+	}
+	return texts;
+}
+
+constexpr linetexts LINETEXTS = makelinetexts();
+
+// ".ddd": the three decimals of milli thousandths as a word of text.
+std::uint32_t decimalsword(unsigned milli)
+{
+	return '.' | threedigitword(milli) << 8;
+}
 
 // Writes the day number of a whole count past 2^63 in decimal and returns
 // the end of the text, with the seconds left of that day in elapsoday. Its
@@ -39,23 +93,43 @@ char *literal(char *out, const char (&text)[N])
 	return out + (N - 1);
 }
 
-// Writes ":hh:mm:ss.sss\n" for elapsoday seconds into the day, with the
-// thousandths and the carry of a fraction that rounded up to a second.
-char *timeofday(char *out, unsigned elapsoday, unsigned milli, unsigned carry)
+// Writes ":hh:mm:ss" for a minute of the day and a second, its decimals
+// (decimalsword) and the newline, and returns the end. Stores three bytes
+// past it.
+char *timeofday(char *out, std::size_t minute, unsigned second,
+                std::uint32_t decimals)
 {
-	unsigned inthour = elapsoday / SECPERHOUR;
-	unsigned intmin = elapsoday % SECPERHOUR / SECPERMIN;
-	unsigned intsec = elapsoday % SECPERMIN + carry;
-	out[0] = ':';
-	twodigits(out + 1, inthour);
-	out[3] = ':';
-	twodigits(out + 4, intmin);
-	out[6] = ':';
-	twodigits(out + 7, intsec);
-	out[9] = '.';
-	threedigits(out + 10, milli);
+	storeword(out, LINETEXTS.clock[minute]);
+	twodigits(out + 7, second);
+	storeword(out + 9, decimals);
 	out[13] = '\n';
 	return out + 14;
+}
+
+// Writes " = " and the day, hours, minutes and seconds of whole seconds
+// below 2^63, with the decimals and the carry of a fraction that rounded
+// up to a second, and returns the end.
+[[gnu::always_inline]] inline char *
+dayclock(char *out, std::uint64_t whole, std::uint32_t decimals, unsigned carry)
+{
+	// Each division by a constant is a multiply and a shift. Below 86400,
+	// x / 60 is x * 139811 >> 23: 139811 / 2^23 is 1 / 60 and 52 / (60 *
+	// 2^23) more, which adds less than 0.009 to x / 60, whose fraction is
+	// 59 / 60 at most.
+	std::uint64_t days = whole / SECPERDAY;
+	auto elapsoday = static_cast<unsigned>(whole - days * SECPERDAY);
+	auto minute =
+	    static_cast<unsigned>(std::uint64_t{elapsoday} * 139811 >> 23);
+	unsigned second = elapsoday - minute * SECPERMIN;
+	// Day 1 is the first; most days are the year's own.
+	if (days < SHORTDAYS) {
+		storeword(out, LINETEXTS.days[days]);
+		out += 6;
+	} else {
+		out = literal(out, " = ");
+		out = dayfield(out, days + 1);
+	}
+	return timeofday(out, minute, second + carry, decimals);
 }
 
 // Writes the line of a count of elapsowhole + milli / 1000 seconds, below
@@ -64,12 +138,50 @@ char *partsline(char *line, std::uint64_t elapsowhole, unsigned milli,
                 unsigned carry)
 {
 	char *next = total3(line, elapsowhole + carry, milli);
-	next = literal(next, " = ");
-	std::uint64_t intday = elapsowhole / SECPERDAY + 1;
-	next = intday < 1000 ? threedigits(next, static_cast<unsigned>(intday))
-	                     : dayfield(next, intday);
-	auto elapsoday = static_cast<unsigned>(elapsowhole % SECPERDAY);
-	return timeofday(next, elapsoday, milli, carry);
+	return dayclock(next, elapsowhole, decimalsword(milli), carry);
+}
+
+// Writes the line of a count whose text has 4 to 16 digits before its
+// point (parse.h), with no zero in front, and they are those of
+// elapsowhole, its whole seconds; decimals are its thousandths
+// (decimalsword).
+[[gnu::always_inline]] inline char *ownline(char *line, const char *text,
+                                            std::size_t integers,
+                                            std::uint64_t elapsowhole,
+                                            std::uint32_t decimals)
+{
+	// The digits right-aligned in 16 columns, from the first eight bytes
+	// of the text and the last eight before the point; from 8 digits
+	// down, the first eight bytes hold them and what follows, which the
+	// decimals then take the place of.
+	storeword(line, BLANKS);
+	storeword(line + 8, BLANKS);
+	storeword(line + 16 - integers, loadword(text));
+	if (integers > 8)
+		storeword(line + 8, loadword(text + integers - 8));
+	storeword(line + 16, decimals);
+	return dayclock(line + 20, elapsowhole, decimals, 0);
+}
+
+// Writes the line of a count whose text is INTEGERS digits with no zero
+// in front, a point and three decimals: its own "%.3f" (parse.h), below
+// 10^12. Sets length to the line's and returns true; false for any other
+// text.
+template <std::size_t INTEGERS>
+bool owntextline(const char *arg, char *line, std::size_t &length)
+{
+	std::uint64_t whole = 0;
+	std::uint64_t last = 0;
+	// With no zero in front, INTEGERS digits make 10^(INTEGERS - 1) at
+	// least.
+	if (!pointthree(arg, INTEGERS, whole, last) ||
+	    whole < powerten(INTEGERS - 1))
+		return false;
+	// The text's last four bytes are the point and the decimals.
+	char *end = ownline(line, arg, INTEGERS, whole,
+	                    static_cast<std::uint32_t>(last >> 32));
+	length = static_cast<std::size_t>(end - line);
+	return true;
 }
 
 } // namespace
@@ -106,23 +218,48 @@ std::size_t ELAPSOtoLINE(double elapsoyear, char *line)
 		char *next = fixed3(line, elapsoyear, 20);
 		next = literal(next, " = ");
 		next = widedays(elapsoyear, next, elapsoday);
-		end = timeofday(next, elapsoday, 0, 0);
+		end = timeofday(next, elapsoday / SECPERMIN,
+		                elapsoday % SECPERMIN, decimalsword(0));
 	}
 	return static_cast<std::size_t>(end - line);
 }
 
-std::size_t ARGtoLINE(const char *arg, char *line)
+namespace {
+
+// ARGtoLINE's own body, always inlined where the program writes a line.
+[[gnu::always_inline]] inline std::size_t textline(const char *arg, char *line)
 {
-	// Most counts are plain digits with a few decimals, which need no
-	// double; the rest are read as atof reads them.
+	std::size_t length = std::strlen(arg);
+	// A count of the year from its twelfth day on is 7 or 8 digits, a
+	// point and three decimals, its own "%.3f": each length has a line
+	// of its own, in which every place is a constant.
+	std::size_t linelength = 0;
+	if (length == 12 && owntextline<8>(arg, line, linelength))
+		return linelength;
+	if (length == 11 && owntextline<7>(arg, line, linelength))
+		return linelength;
+	// Most other counts are plain digits with a few decimals, which need
+	// no double; the rest are read as atof reads them.
 	std::uint64_t whole = 0;
 	unsigned milli = 0;
 	double value = 0;
-	if (ARGtoWHOLEMILLI(arg, std::strlen(arg), whole, milli, value) ==
-	    reading::value)
+	char *end = nullptr;
+	reading found = ARGtoWHOLEMILLI(arg, length, whole, milli, value);
+	if (found == reading::owntext || found == reading::ownwhole)
+		end =
+		    ownline(line, arg, length - 4, whole, decimalsword(milli));
+	else if (found == reading::parts)
+		end = partsline(line, whole, milli, 0);
+	else
 		return ELAPSOtoLINE(value, line);
-	return static_cast<std::size_t>(partsline(line, whole, milli, 0) -
-	                                line);
+	return static_cast<std::size_t>(end - line);
+}
+
+} // namespace
+
+std::size_t ARGtoLINE(const char *arg, char *line)
+{
+	return textline(arg, line);
 }
 
 bool ELAPSOtoJDHMSMSEC(const char *arg)
@@ -130,6 +267,6 @@ bool ELAPSOtoJDHMSMSEC(const char *arg)
 	char *line = blockroom(ELAPSOLINEMAX);
 	if (line == nullptr)
 		return false;
-	TEXTtoBLOCK(line + ARGtoLINE(arg, line));
+	TEXTtoBLOCK(line + textline(arg, line));
 	return true;
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "binary.h"
+#include "words.h"
 
 namespace {
 
@@ -13,26 +14,6 @@ constexpr int FIXED3MAX = 314;
 
 // 10^9, the most that a 32-bit limb of decimal digits holds.
 constexpr std::uint32_t NINEDIGITS = 1000000000;
-
-// Eight ASCII '0' bytes in a word, and eight ' ' bytes.
-constexpr std::uint64_t ZEROS = 0x3030303030303030;
-constexpr std::uint64_t BLANKS = 0x2020202020202020;
-
-// Bit 7 of each byte of a word.
-constexpr std::uint64_t HIGHBITS = 0x8080808080808080;
-
-// Stores the bytes of word, its lowest byte first, whatever the machine's
-// byte order: one store on a little-endian machine, and a byte at a time
-// on any other, which the compiler may merge into a store that swaps them.
-void storeword(char *out, std::uint64_t word)
-{
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-	std::memcpy(out, &word, sizeof word);
-#else
-	for (int i = 0; i < 8; i++)
-		out[i] = static_cast<char>(word >> (8 * i));
-#endif
-}
 
 // The place of the lowest byte of word that is not 0, for word not 0: for
 // a word of text, how many bytes come before it.
@@ -46,14 +27,18 @@ int lowestbyte(std::uint64_t word)
 // byte. The halves, then their pairs, then their digits, are split in
 // lanes side by side, each by a multiply that is exact in its range:
 // x / 100 is x * 10486 >> 20 for x below 10^4, and y / 10 is y * 103 >> 10
-// for y below 100.
+// for y below 100. Each split keeps the quotients q in place and moves
+// the remainders x - q * d up by w bits, to their own lanes: that is
+// (x << w) + q * (1 - (d << w)) in unsigned arithmetic, one multiply.
 std::uint64_t digitword(std::uint32_t n)
 {
-	std::uint64_t lanes = n / 10000 | std::uint64_t{n % 10000} << 32;
-	std::uint64_t high = (lanes * 10486 >> 20) & 0x0000007f0000007f;
-	lanes = high | (lanes - high * 100) << 16;
+	std::uint64_t high = n / 10000;
+	std::uint64_t lanes = (std::uint64_t{n} << 32) +
+	                      high * (1 - (std::uint64_t{10000} << 32));
+	high = (lanes * 10486 >> 20) & 0x0000007f0000007f;
+	lanes = (lanes << 16) + high * (1 - (std::uint64_t{100} << 16));
 	high = (lanes * 103 >> 10) & 0x000f000f000f000f;
-	return high | (lanes - high * 10) << 8;
+	return (lanes << 8) + high * (1 - (std::uint64_t{10} << 8));
 }
 
 // The text of a digit word with the zeros in front of its first other
@@ -102,13 +87,13 @@ char *endingat(char *end, std::uint64_t n)
 	return end;
 }
 
-// Fills out with what width columns need beyond length, if anything, and
-// returns where the text goes.
-char *pad(char *out, int length, int width, char fill)
+// Fills out with the blanks that width columns need beyond length, if
+// any, and returns where the text goes.
+char *pad(char *out, int length, int width)
 {
 	if (length >= width)
 		return out;
-	std::memset(out, fill, static_cast<std::size_t>(width - length));
+	std::memset(out, ' ', static_cast<std::size_t>(width - length));
 	return out + (width - length);
 }
 
@@ -143,12 +128,10 @@ int digitcount(std::uint64_t n)
 	                                                : estimate;
 }
 
-// Writes n in decimal, zero-filled to at least width digits, as "%0*llu"
-// does. Returns the end of the text.
-char *decimal(char *out, std::uint64_t n, int width)
+// Writes n in decimal, as "%llu" does, and returns the end of the text.
+char *decimal(char *out, std::uint64_t n)
 {
-	int length = digitcount(n);
-	char *end = pad(out, length, width, '0') + length;
+	char *end = out + digitcount(n);
 	endingat(end, n);
 	return end;
 }
@@ -165,9 +148,14 @@ char *widedecimal(char *out, std::uint32_t *limbs, int top)
 		while (top > 0 && limbs[top - 1] == 0)
 			top--;
 	} while (top > 0);
-	out = decimal(out, nines[--ninecount], 1);
-	while (ninecount > 0)
-		out = decimal(out, nines[--ninecount], 9);
+	out = decimal(out, nines[--ninecount]);
+	// Then every nine digits, zeros in front: one and eight.
+	while (ninecount > 0) {
+		std::uint32_t nine = nines[--ninecount];
+		*out = static_cast<char>('0' + nine / 100000000);
+		eightdigits(out + 9, nine % 100000000);
+		out += 9;
+	}
 	return out;
 }
 
@@ -206,7 +194,7 @@ char *fixed3(char *out, double value, int width)
 	}
 
 	auto length = static_cast<int>(end - start);
-	out = pad(out, length, width, ' ');
+	out = pad(out, length, width);
 	std::memcpy(out, start, static_cast<std::size_t>(length));
 	return out + length;
 }
@@ -239,26 +227,31 @@ char *total3(char *out, std::uint64_t whole, unsigned milli)
 	return end;
 }
 
-char *dayfield(char *out, std::uint64_t n)
+char *longdayfield(char *out, std::uint64_t n)
 {
 	if (n >= 10000000000000000)
-		return decimal(out, n, 3);
-	// The digits of a word start at its lowest byte that is not 0; the
-	// last three always count, or the last one of the high digits.
-	constexpr std::uint64_t LASTTHREE = 0x0101010000000000;
+		return decimal(out, n);
+	// The digits of a word start at its lowest byte that is not 0, and
+	// the last one counts even when it is 0.
 	constexpr std::uint64_t LASTONE = 0x0100000000000000;
 	std::uint64_t low =
 	    digitword(static_cast<std::uint32_t>(n % 100000000));
 	auto high = static_cast<std::uint32_t>(n / 100000000);
 	if (high == 0) {
-		int zeros = lowestbyte(low | LASTTHREE);
+		int zeros = lowestbyte(low | LASTONE);
 		storeword(out, (low + ZEROS) >> (8 * zeros));
 		return out + 8 - zeros;
 	}
-	std::uint64_t top = digitword(high);
-	int zeros = lowestbyte(top | LASTONE);
-	storeword(out, (top + ZEROS) >> (8 * zeros));
-	out += 8 - zeros;
+	if (high < 10) {
+		*out++ = static_cast<char>('0' + high);
+	} else if (high < 100) {
+		out = twodigits(out, high);
+	} else {
+		std::uint64_t top = digitword(high);
+		int zeros = lowestbyte(top | LASTONE);
+		storeword(out, (top + ZEROS) >> (8 * zeros));
+		out += 8 - zeros;
+	}
 	storeword(out, low + ZEROS);
 	return out + 8;
 }

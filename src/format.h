@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "words.h"
+
 // Writes value as printf's "%*.3f" does: the exact binary value rounded to
 // three decimals, ties to even, right-aligned in width columns with
 // spaces. Returns the end of the text.
@@ -17,10 +19,10 @@ char *fixed3(char *out, double value, int width);
 // "%20.3f" writes a value that rounds to it. Returns the end of the text.
 char *total3(char *out, std::uint64_t whole, unsigned milli);
 
-// Writes a day number n as "%03.0f" writes it: zero-filled to at least
-// three digits. May store up to five NUL bytes past the end of the text:
-// out needs that room, and the bytes are the caller's to write over.
-char *dayfield(char *out, std::uint64_t n);
+// Writes a day number n of 1000 or more as "%.0f" writes it. May store up
+// to five NUL bytes past the end of the text: out needs that room, and the
+// bytes are the caller's to write over.
+[[gnu::noinline]] char *longdayfield(char *out, std::uint64_t n);
 
 // Writes the lowest top limbs of a wide integer (binary.h) in decimal,
 // with no zero-fill, and returns the end of the text. The limbs are used
@@ -39,6 +41,41 @@ inline char *twodigits(char *out, unsigned n)
 {
 	std::memcpy(out, DIGITPAIRS + std::size_t{2} * n, 2);
 	return out + 2;
+}
+
+// Each n < 1000 as "%03u" writes it, as a word of text (words.h) with a
+// NUL after.
+struct threedigittexts {
+	std::uint32_t text[1000];
+};
+
+constexpr threedigittexts makethreedigittexts()
+{
+	threedigittexts texts{};
+	for (unsigned n = 0; n < 1000; n++)
+		texts.text[n] = ('0' + n / 100) | ('0' + n / 10 % 10) << 8 |
+		                ('0' + n % 10) << 16;
+	return texts;
+}
+
+inline constexpr threedigittexts THREEDIGITTEXTS = makethreedigittexts();
+
+// n < 1000 as "%03u" writes it, as a word of text with a NUL after.
+constexpr std::uint32_t threedigitword(unsigned n)
+{
+	return THREEDIGITTEXTS.text[n];
+}
+
+// Writes a day number n as "%03.0f" writes it: zero-filled to at least
+// three digits. May store up to five NUL bytes past the end of the text,
+// as longdayfield does.
+inline char *dayfield(char *out, std::uint64_t n)
+{
+	// Most days are the year's own.
+	if (n >= 1000)
+		return longdayfield(out, n);
+	storeword(out, threedigitword(static_cast<unsigned>(n)));
+	return out + 3;
 }
 
 // Writes n < 1000 as three digits, as "%03u" does, and returns the end.
