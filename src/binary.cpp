@@ -68,18 +68,25 @@ void nearestthousandths(std::uint64_t &whole, unsigned &milli)
 {
 	// The double's 53 bits are the whole bits and the fraction bits below
 	// them, and the rest of the fraction tells which way to round. Every
-	// step is in integers: milli << shift stays below 1000 * 2^10.
+	// step is in integers: milli << shift stays below 1000 * 2^10, where
+	// x / 1000 is x * 1073742 >> 30, for 1073742 / 2^30 is 1 / 1000 and
+	// 176 / (1000 * 2^30) more, which adds less than 0.0002 to x / 1000,
+	// whose fraction is 999 / 1000 at most.
 	int shift = 53 - bitlength(whole);
 	std::uint64_t scaled = std::uint64_t{milli} << shift;
-	std::uint64_t significand = whole << shift | scaled / 1000;
-	std::uint64_t left = scaled % 1000;
-	if (left > 500 || (left == 500 && (significand & 1) != 0))
-		significand++;
-	// A carry into a 54th bit leaves the next power of two, whole.
+	std::uint64_t quotient = scaled * 1073742 >> 30;
+	std::uint64_t significand = whole << shift | quotient;
+	std::uint64_t left = scaled - quotient * 1000;
+	// Up past half, and at half onto an even significand: with the low
+	// bit added, only those pass 500, and so reach 1024 with 523 more
+	// (999 + 1 + 523 is below 2048). No branch, for the way goes either
+	// way as often.
+	significand += (left + (significand & 1) + 523) >> 10;
+	// A carry into a 54th bit leaves the next power of two, whole. The
+	// fraction bits, moved up to the top of FRACTIONBITS, index the table.
 	whole = significand >> shift;
-	std::uint64_t fraction =
-	    significand & ((std::uint64_t{1} << shift) - 1);
-	milli = FRACTIONS.milli[fraction << (FRACTIONBITS - shift)];
+	milli = FRACTIONS.milli[(significand << (FRACTIONBITS - shift)) &
+	                        ((1 << FRACTIONBITS) - 1)];
 }
 
 bool splitthousandths(double value, std::uint64_t &whole, unsigned &milli)

@@ -242,10 +242,13 @@ char *longdayfield(char *out, std::uint64_t n)
 		storeword(out, (low + ZEROS) >> (8 * zeros));
 		return out + 8 - zeros;
 	}
-	if (high < 10) {
-		*out++ = static_cast<char>('0' + high);
-	} else if (high < 100) {
-		out = twodigits(out, high);
+	if (high < 100) {
+		// One digit or two: "%03u" less its zero in front, and below
+		// 10 less the next one too. No branch, for day numbers of nine
+		// digits and of ten are as common.
+		unsigned one = high < 10;
+		storeword(out, threedigitword(high) >> (8 + 8 * one));
+		out += 2 - one;
 	} else {
 		std::uint64_t top = digitword(high);
 		int zeros = lowestbyte(top | LASTONE);
