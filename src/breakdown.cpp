@@ -20,15 +20,6 @@ constexpr unsigned MINPERDAY = 1440;
 // " = " as a word of text.
 constexpr std::uint64_t EQUALS = 0x203d20;
 
-// 10^n.
-constexpr std::uint64_t powerten(std::size_t n)
-{
-	std::uint64_t power = 1;
-	for (; n > 0; n--)
-		power *= 10;
-	return power;
-}
-
 // The days whose numbers have three digits or fewer.
 constexpr unsigned SHORTDAYS = 999;
 
@@ -107,16 +98,18 @@ char *timeofday(char *out, std::size_t minute, unsigned second,
 }
 
 // Writes " = " and the day, hours, minutes and seconds of whole seconds
-// below 2^63, with the decimals and the carry of a fraction that rounded
-// up to a second, and returns the end.
-[[gnu::always_inline]] inline char *
-dayclock(char *out, std::uint64_t whole, std::uint32_t decimals, unsigned carry)
+// below 2^63, which are days whole days (whole / SECPERDAY) and some
+// seconds, with the decimals and the carry of a fraction that rounded up
+// to a second, and returns the end.
+[[gnu::always_inline]] inline char *dayclock(char *out, std::uint64_t whole,
+                                             std::uint64_t days,
+                                             std::uint32_t decimals,
+                                             unsigned carry)
 {
 	// Each division by a constant is a multiply and a shift. Below 86400,
 	// x / 60 is x * 139811 >> 23: 139811 / 2^23 is 1 / 60 and 52 / (60 *
 	// 2^23) more, which adds less than 0.009 to x / 60, whose fraction is
 	// 59 / 60 at most.
-	std::uint64_t days = whole / SECPERDAY;
 	auto elapsoday = static_cast<unsigned>(whole - days * SECPERDAY);
 	auto minute =
 	    static_cast<unsigned>(std::uint64_t{elapsoday} * 139811 >> 23);
@@ -138,7 +131,8 @@ char *partsline(char *line, std::uint64_t elapsowhole, unsigned milli,
                 unsigned carry)
 {
 	char *next = total3(line, elapsowhole + carry, milli);
-	return dayclock(next, elapsowhole, decimalsword(milli), carry);
+	return dayclock(next, elapsowhole, elapsowhole / SECPERDAY,
+	                decimalsword(milli), carry);
 }
 
 // Writes the line of a count whose text has 4 to 16 digits before its
@@ -160,26 +154,35 @@ char *partsline(char *line, std::uint64_t elapsowhole, unsigned milli,
 	if (integers > 8)
 		storeword(line + 8, loadword(text + integers - 8));
 	storeword(line + 16, decimals);
-	return dayclock(line + 20, elapsowhole, decimals, 0);
+	return dayclock(line + 20, elapsowhole, elapsowhole / SECPERDAY,
+	                decimals, 0);
 }
 
-// Writes the line of a count whose text is INTEGERS digits with no zero
-// in front, a point and three decimals: its own "%.3f" (parse.h), below
-// 10^12. Sets length to the line's and returns true; false for any other
-// text.
-template <std::size_t INTEGERS>
-bool owntextline(const char *arg, char *line, std::size_t &length)
+// Writes the line of a count whose text of length 11 or 12 is its own
+// "%.3f" (yeartext, parse.h), as most counts of a year are. Sets length to
+// the line's and returns true; false for any other text.
+[[gnu::always_inline]] inline bool yearline(const char *arg,
+                                            std::size_t textlength, char *line,
+                                            std::size_t &length)
 {
 	std::uint64_t whole = 0;
+	std::uint64_t integers = 0;
 	std::uint64_t last = 0;
-	// With no zero in front, INTEGERS digits make 10^(INTEGERS - 1) at
-	// least.
-	if (!pointthree(arg, INTEGERS, whole, last) ||
-	    whole < powerten(INTEGERS - 1))
+	if (!yeartext(arg, textlength, whole, integers, last))
 		return false;
-	// The text's last four bytes are the point and the decimals.
-	char *end = ownline(line, arg, INTEGERS, whole,
-	                    static_cast<std::uint32_t>(last >> 32));
+	// The digits right-aligned in 16 columns, a blank in front of seven
+	// (bit 5 is set in every digit), and the text's last four bytes, the
+	// point and the decimals.
+	auto decimals = static_cast<std::uint32_t>(last >> 32);
+	storeword(line, BLANKS);
+	storeword(line + 8, integers | ' ');
+	storeword(line + 16, decimals);
+	// Below 10^8, x / 86400 is x * 101806633 >> 43: 101806633 / 2^43 is
+	// 1 / 86400 and 68992 / (86400 * 2^43) more, which adds less than
+	// 0.79 / 86400 to x / 86400, whose fraction is 86399 / 86400 at most.
+	// The factor fits the instruction where the division's would not.
+	char *end =
+	    dayclock(line + 20, whole, whole * 101806633 >> 43, decimals, 0);
 	length = static_cast<std::size_t>(end - line);
 	return true;
 }
@@ -231,12 +234,9 @@ namespace {
 {
 	std::size_t length = std::strlen(arg);
 	// A count of the year from its twelfth day on is 7 or 8 digits, a
-	// point and three decimals, its own "%.3f": each length has a line
-	// of its own, in which every place is a constant.
+	// point and three decimals, its own "%.3f".
 	std::size_t linelength = 0;
-	if (length == 12 && owntextline<8>(arg, line, linelength))
-		return linelength;
-	if (length == 11 && owntextline<7>(arg, line, linelength))
+	if (length - 11 <= 1 && yearline(arg, length, line, linelength))
 		return linelength;
 	// Most other counts are plain digits with a few decimals, which need
 	// no double; the rest are read as atof reads them.

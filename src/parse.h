@@ -35,6 +35,12 @@ enum class reading {
 reading ARGtoWHOLEMILLI(const char *arg, std::size_t length,
                         std::uint64_t &whole, unsigned &milli, double &value);
 
+// The lowest and the highest bytes of four digits, a point and three
+// decimals, the last eight bytes of a count as "%.3f" writes it from 1000
+// up (outside, words.h).
+constexpr std::uint64_t TAILLOWEST = 0x3030302e30303030;
+constexpr std::uint64_t TAILHIGHEST = 0x3939392e39393939;
+
 // The eight bytes of text that end at end, with '0' for any before the
 // text: text holds eight bytes at least, and end is from 1 to 16.
 [[gnu::always_inline]] inline std::uint64_t wordending(const char *text,
@@ -57,12 +63,9 @@ reading ARGtoWHOLEMILLI(const char *arg, std::size_t length,
                                               std::uint64_t &whole,
                                               std::uint64_t &last)
 {
-	// Four integer digits, the point and three decimals.
-	constexpr std::uint64_t LOWEST = 0x3030302e30303030;
-	constexpr std::uint64_t HIGHEST = 0x3939392e39393939;
 	std::uint64_t tail = loadword(text + integers - 4);
 	std::uint64_t low = wordending(text, integers);
-	if ((outside(tail, LOWEST, HIGHEST) | nondigits(low)) != 0)
+	if ((outside(tail, TAILLOWEST, TAILHIGHEST) | nondigits(low)) != 0)
 		return false;
 	whole = eightdigitvalue(low - ZEROS);
 	if (integers > 8) {
@@ -75,6 +78,36 @@ reading ARGtoWHOLEMILLI(const char *arg, std::size_t length,
 		std::uint64_t high = (first - ZEROS) << (8 * (16 - integers));
 		whole += std::uint64_t{eightdigitvalue(high)} * 100000000;
 	}
+	last = tail;
+	return true;
+}
+
+// Reads text of length 11 or 12, 7 or 8 digits with no zero in front, a
+// point and three decimals, as "%.3f" writes most counts of a year, with
+// no branch between the two lengths, which come mixed. Sets whole to its
+// digits, integers to the eight bytes before the point, with a NUL in
+// front of seven digits, and last to the text's last eight bytes; false
+// for any other text.
+[[gnu::always_inline]] inline bool
+yeartext(const char *text, std::size_t length, std::uint64_t &whole,
+         std::uint64_t &integers, std::uint64_t &last)
+{
+	// The last eight bytes are four digits, the point and the decimals,
+	// and the first four are digits, the first of them not 0: between
+	// them they hold every byte, so the next four of the first eight
+	// need only be below 0x80 here.
+	constexpr std::uint64_t FIRSTLOWEST = 0x0000000030303031;
+	constexpr std::uint64_t FIRSTHIGHEST = 0x7f7f7f7f39393939;
+	// The low four bits of a digit are its value.
+	constexpr std::uint64_t VALUES = 0x0f0f0f0f0f0f0f0f;
+	std::uint64_t first = loadword(text);
+	std::uint64_t tail = loadword(text + length - 8);
+	if ((outside(tail, TAILLOWEST, TAILHIGHEST) |
+	     outside(first, FIRSTLOWEST, FIRSTHIGHEST)) != 0)
+		return false;
+	// Seven digits move up a byte, and the point out.
+	integers = first << (8 * (12 - length));
+	whole = eightdigitvalue(integers & VALUES);
 	last = tail;
 	return true;
 }

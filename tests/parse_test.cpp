@@ -414,6 +414,23 @@ TEST(Argument, ReadsEverySecondOfTheDay)
 	}
 }
 
+// The first and the last second of every day up to 10^8 seconds, the
+// counts of 7 and 8 digits among them: where a division into days that
+// is off by any part of a second shows.
+TEST(Argument, ReadsBothEndsOfEveryDay)
+{
+	for (std::uint64_t day = 0; day * 86400 < 100000000; day++)
+		for (std::uint64_t whole : {day * 86400, day * 86400 + 86399}) {
+			char text[32];
+			std::snprintf(text, sizeof text, "%llu.%03u",
+			              static_cast<unsigned long long>(whole),
+			              static_cast<unsigned>(day % 1000));
+			expectread(text);
+			if (HasFatalFailure())
+				return;
+		}
+}
+
 // Plain texts of every length to past the 19 integer digits, with the
 // point anywhere or nowhere, and at each place in turn a byte just outside
 // the digits, one with the high bit of a digit, a point, a zero or the end:
