@@ -18,11 +18,18 @@
 
 namespace {
 
+// Sets of 2^16, so that the next one is found by a mask, not a division,
+// and too many for the processor to learn which way each count's branches
+// go: the program meets each count once. With 4096 it learned much of
+// that, and a line with fewer branches looked slower than it runs.
+constexpr std::size_t SETSIZE = 65536;
+constexpr std::size_t mask = SETSIZE - 1;
+
 // Counts within a year, with three decimals, as a script hands them over.
 std::vector<double> typical()
 {
 	std::mt19937_64 random(1);
-	std::vector<double> counts(4096);
+	std::vector<double> counts(SETSIZE);
 	for (double &count : counts)
 		count = static_cast<double>(random() % 31536000000) / 1000;
 	return counts;
@@ -33,7 +40,7 @@ std::vector<double> typical()
 std::vector<double> large()
 {
 	std::mt19937_64 random(3);
-	std::vector<double> counts(4096);
+	std::vector<double> counts(SETSIZE);
 	for (double &count : counts)
 		count = static_cast<double>(10000000000000000 +
 		                            random() % 175542587100800000) /
@@ -47,7 +54,7 @@ std::vector<double> awkward()
 {
 	std::mt19937_64 random(2);
 	std::vector<double> counts;
-	while (counts.size() < 4096) {
+	while (counts.size() < SETSIZE) {
 		counts.push_back(std::ldexp(
 		    1.0 + static_cast<double>(random() % 1000) / 1000,
 		    static_cast<int>(random() % 2000) - 1000));
@@ -60,12 +67,9 @@ std::vector<double> awkward()
 		counts.push_back(
 		    1e13 + static_cast<double>(random() % 170000000000000));
 	}
-	counts.resize(4096);
+	counts.resize(SETSIZE);
 	return counts;
 }
-
-// Sets of 4096, so that the next one is found by a mask, not a division.
-constexpr std::size_t mask = 4095;
 
 std::vector<std::string> texts(const std::vector<double> &counts,
                                const char *format)
