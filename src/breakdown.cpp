@@ -170,9 +170,10 @@ char *partsline(char *line, std::uint64_t elapsowhole, unsigned milli,
 	std::uint64_t last = 0;
 	if (!yeartext(arg, textlength, whole, integers, last))
 		return false;
-	// The digits right-aligned in 16 columns, a blank in front of seven
-	// (bit 5 is set in every digit), and the text's last four bytes, the
-	// point and the decimals.
+	// The digits right-aligned in 16 columns, and the text's last four
+	// bytes, the point and the decimals. Setting bit 5 of the first byte
+	// makes the NUL in front of seven digits a blank, and leaves a digit,
+	// which has it set, as it is.
 	auto decimals = static_cast<std::uint32_t>(last >> 32);
 	storeword(line, BLANKS);
 	storeword(line + 8, integers | ' ');
