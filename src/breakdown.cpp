@@ -120,7 +120,7 @@ char *timeofday(char *out, std::size_t minute, unsigned second,
 		out += 6;
 	} else {
 		out = literal(out, " = ");
-		out = dayfield(out, days + 1);
+		out = longdayfield(out, days + 1);
 	}
 	return timeofday(out, minute, second + carry, decimals);
 }

@@ -19,9 +19,10 @@ char *fixed3(char *out, double value, int width);
 // "%20.3f" writes a value that rounds to it. Returns the end of the text.
 char *total3(char *out, std::uint64_t whole, unsigned milli);
 
-// Writes a day number n of 1000 or more as "%.0f" writes it. May store up
-// to five NUL bytes past the end of the text: out needs that room, and the
-// bytes are the caller's to write over.
+// Writes a day number n of 1000 or more as "%.0f" writes it (a line takes
+// the shorter ones from a table of its own). May store up to five NUL
+// bytes past the end of the text: out needs that room, and the bytes are
+// the caller's to write over.
 [[gnu::noinline]] char *longdayfield(char *out, std::uint64_t n);
 
 // Writes the lowest top limbs of a wide integer (binary.h) in decimal,
@@ -64,18 +65,6 @@ inline constexpr threedigittexts THREEDIGITTEXTS = makethreedigittexts();
 constexpr std::uint32_t threedigitword(unsigned n)
 {
 	return THREEDIGITTEXTS.text[n];
-}
-
-// Writes a day number n as "%03.0f" writes it: zero-filled to at least
-// three digits. May store up to five NUL bytes past the end of the text,
-// as longdayfield does.
-inline char *dayfield(char *out, std::uint64_t n)
-{
-	// Most days are the year's own.
-	if (n >= 1000)
-		return longdayfield(out, n);
-	storeword(out, threedigitword(static_cast<unsigned>(n)));
-	return out + 3;
 }
 
 // Writes n < 1000 as three digits, as "%03u" does, and returns the end.

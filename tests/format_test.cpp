@@ -152,10 +152,13 @@ TEST(DayField, MatchesPrintf)
 {
 	std::mt19937_64 random(4);
 	for (std::uint64_t value : wholes(random)) {
+		// Shorter day numbers come from the line's own table.
+		if (value < 1000)
+			continue;
 		// Room for the NUL bytes that it may store past the end.
 		char text[40];
 		char want[32];
-		std::string got(text, dayfield(text, value));
+		std::string got(text, longdayfield(text, value));
 		int length =
 		    std::snprintf(want, sizeof want, "%03llu",
 		                  static_cast<unsigned long long>(value));
