@@ -70,8 +70,10 @@ constexpr std::uint32_t threedigitword(unsigned n)
 // Writes n < 1000 as three digits, as "%03u" does, and returns the end.
 inline char *threedigits(char *out, unsigned n)
 {
-	*out = static_cast<char>('0' + n / 100);
-	return twodigits(out + 1, n % 100);
+	std::uint32_t text = threedigitword(n);
+	for (int i = 0; i < 3; i++)
+		out[i] = static_cast<char>(text >> (8 * i));
+	return out + 3;
 }
 
 #endif
