@@ -122,5 +122,18 @@ if(staticpie)
 elseif(ELAPSO_HARDEN)
   set_target_properties(elapso PROPERTIES POSITION_INDEPENDENT_CODE ON)
 endif()
+
+# What the program never calls of the libraries it links in is left out:
+# a smaller file maps and faults in faster, and the pointers in what is
+# left out need no relocating at each start. A builder's
+# -Wl,--no-gc-sections is kept.
+if(flags MATCHES "no-gc-sections")
+  message(STATUS "elapso: keeping every section, as the --no-gc-sections in the flags asks")
+else()
+  elapso_check(ELAPSO_HAS_GC_SECTIONS LINK "${plainmain}" -Wl,--gc-sections)
+  if(ELAPSO_HAS_GC_SECTIONS)
+    target_link_options(elapso PRIVATE -Wl,--gc-sections)
+  endif()
+endif()
 unset(flags)
 unset(plainmain)
