@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Times two programs back to back on the same counts; gives the median ratio.
 
-    bench/paired.py PROGRAM OTHER [--rounds N] [--cpu N]
+    bench/paired.py PROGRAM OTHER [--rounds N] [--cpu N] [--drop-caches]
 
 Each round runs PROGRAM and OTHER one after the other, the order turning
 each round, on 60,000 typical counts, on 60,000 large ones, and started
@@ -9,7 +9,9 @@ each round, on 60,000 typical counts, on 60,000 large ones, and started
 Ratios of neighbouring runs take out most of what a change in the
 machine's load does to both; the report gives their median and range for
 each batch. Standard output goes to /dev/null; N pins every run to that
-one core. The counts are bench/process.py's.
+one core; --drop-caches empties the page cache first (root only), which
+takes out how each program's file happens to sit in it
+(process.dropcaches). The counts are bench/process.py's.
 """
 
 import argparse
@@ -26,9 +28,12 @@ def main():
     parser.add_argument("other")
     parser.add_argument("--rounds", type=int, default=21)
     parser.add_argument("--cpu", type=int)
+    parser.add_argument("--drop-caches", action="store_true")
     options = parser.parse_args()
     if options.cpu is not None:
         os.sched_setaffinity(0, {options.cpu})
+    if options.drop_caches:
+        process.dropcaches()
     programs = [os.path.abspath(options.program), os.path.abspath(options.other)]
 
     batches = [

@@ -10,14 +10,15 @@ too short to time alone, so a single count is timed as a batch of starts
 in a row.
 
     bench/process.py [--build DIR] [--rounds N] [--single-rounds N]
-                     [--compare OTHER] [--cpu N]
+                     [--compare OTHER] [--cpu N] [--drop-caches]
 
 DIR is a build tree with the benchmarks configured in
 (-DELAPSO_BENCHMARKS=ON), holding DIR/elapso and, in DIR/bench, the printf
 baseline elapso_printf, the floor donothing and peakrss, which measures the peak
 memory. OTHER is another build tree, an older one say, whose elapso runs in
 the same rounds, for an A/B comparison measured in one run. N pins the
-run, and every command of it, to that one core.
+run, and every command of it, to that one core. --drop-caches empties the
+page cache first (root only; see dropcaches).
 """
 
 import argparse
@@ -85,6 +86,20 @@ def run(argv, stdin_path=None, times=1):
     return elapsed
 
 
+def dropcaches():
+    """Empties the page cache (root only), so that every program starts from a
+    file read afresh from the disk.
+
+    How a program's file sits in the page cache changes how fast it starts,
+    by up to a tenth on this machine: the same program, copied, started 5%
+    faster or slower than itself until the cache was dropped, and then as
+    fast. The first run of each program reads it in again.
+    """
+    os.sync()
+    with open("/proc/sys/vm/drop_caches", "w") as caches:
+        caches.write("3\n")
+
+
 def peak(peakrss, argv, stdin_path):
     """The peak resident memory of one run of argv, in KiB."""
     with open(stdin_path or os.devnull) as stdin:
@@ -125,10 +140,13 @@ def main():
     parser.add_argument("--starts", type=int, default=300)
     parser.add_argument("--compare")
     parser.add_argument("--cpu", type=int)
+    parser.add_argument("--drop-caches", action="store_true")
     options = parser.parse_args()
     if options.cpu is not None:
         # The commands inherit it: no moving between cores mid-run.
         os.sched_setaffinity(0, {options.cpu})
+    if options.drop_caches:
+        dropcaches()
 
     elapso = os.path.abspath(os.path.join(options.build, "elapso"))
     baseline = os.path.abspath(os.path.join(options.build, "bench", "elapso_printf"))
