@@ -17,9 +17,9 @@ constexpr std::uint32_t NINEDIGITS = 1000000000;
 
 // The place of the lowest byte of word that is not 0, for word not 0: for
 // a word of text, how many bytes come before it.
-int lowestbyte(std::uint64_t word)
+unsigned lowestbyte(std::uint64_t word)
 {
-	return (bitlength(word & (0 - word)) - 1) / 8;
+	return static_cast<unsigned>(__builtin_ctzll(word)) / 8;
 }
 
 // The eight decimal digits of n < 10^8, with its zeros in front, as the
@@ -129,7 +129,9 @@ int digitcount(std::uint64_t n)
 }
 
 // Writes n in decimal, as "%llu" does, and returns the end of the text.
-char *decimal(char *out, std::uint64_t n)
+// Never inlined: the day field's short path then saves no registers for
+// it.
+[[gnu::noinline]] char *decimal(char *out, std::uint64_t n)
 {
 	char *end = out + digitcount(n);
 	endingat(end, n);
@@ -229,32 +231,18 @@ char *total3(char *out, std::uint64_t whole, unsigned milli)
 
 char *longdayfield(char *out, std::uint64_t n)
 {
-	if (n >= 10000000000000000)
+	// Ten digits hold the days of 27 million years; longer numbers go
+	// the long way.
+	if (n >= 10000000000)
 		return decimal(out, n);
-	// The digits of a word start at its lowest byte that is not 0, and
-	// the last one counts even when it is 0.
-	constexpr std::uint64_t LASTONE = 0x0100000000000000;
-	std::uint64_t low =
-	    digitword(static_cast<std::uint32_t>(n % 100000000));
-	auto high = static_cast<std::uint32_t>(n / 100000000);
-	if (high == 0) {
-		int zeros = lowestbyte(low | LASTONE);
-		storeword(out, (low + ZEROS) >> (8 * zeros));
-		return out + 8 - zeros;
-	}
-	if (high < 100) {
-		// One digit or two: "%03u" less its zero in front, and below
-		// 10 less the next one too. No branch, for day numbers of nine
-		// digits and of ten are as common.
-		unsigned one = high < 10;
-		storeword(out, threedigitword(high) >> (8 + 8 * one));
-		out += 2 - one;
-	} else {
-		std::uint64_t top = digitword(high);
-		int zeros = lowestbyte(top | LASTONE);
-		storeword(out, (top + ZEROS) >> (8 * zeros));
-		out += 8 - zeros;
-	}
-	storeword(out, low + ZEROS);
-	return out + 8;
+	// All but the last two digits as a word, which begins with the first
+	// byte that is not 0 (n / 100 is 10 at least), then the last two.
+	// n / 4 is below 2^32, and its quotient by 25 is n / 100: a 32-bit
+	// division, one multiply, where n / 100 would take a wide one.
+	auto hundreds = static_cast<std::uint32_t>(n >> 2) / 25;
+	auto last = static_cast<unsigned>(n - std::uint64_t{hundreds} * 100);
+	std::uint64_t digits = digitword(hundreds);
+	unsigned zeros = lowestbyte(digits);
+	storeword(out, (digits + ZEROS) >> (8 * zeros));
+	return twodigits(out + 8 - zeros, last);
 }
