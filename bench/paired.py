@@ -27,13 +27,9 @@ def main():
     parser.add_argument("program")
     parser.add_argument("other")
     parser.add_argument("--rounds", type=int, default=21)
-    parser.add_argument("--cpu", type=int)
-    parser.add_argument("--drop-caches", action="store_true")
+    process.runoptions(parser)
     options = parser.parse_args()
-    if options.cpu is not None:
-        os.sched_setaffinity(0, {options.cpu})
-    if options.drop_caches:
-        process.dropcaches()
+    process.settle(options)
     programs = [os.path.abspath(options.program), os.path.abspath(options.other)]
 
     batches = [

@@ -100,6 +100,23 @@ def dropcaches():
         caches.write("3\n")
 
 
+def runoptions(parser):
+    """Adds the options that set up the machine for a run: --cpu N and
+    --drop-caches (see settle)."""
+    parser.add_argument("--cpu", type=int)
+    parser.add_argument("--drop-caches", action="store_true")
+
+
+def settle(options):
+    """Pins this script to core options.cpu, where one is given, and empties
+    the page cache where --drop-caches asks. The commands it starts inherit
+    the core: no moving between cores mid-run."""
+    if options.cpu is not None:
+        os.sched_setaffinity(0, {options.cpu})
+    if options.drop_caches:
+        dropcaches()
+
+
 def peak(peakrss, argv, stdin_path):
     """The peak resident memory of one run of argv, in KiB."""
     with open(stdin_path or os.devnull) as stdin:
@@ -139,14 +156,9 @@ def main():
     parser.add_argument("--single-rounds", type=int, default=21)
     parser.add_argument("--starts", type=int, default=300)
     parser.add_argument("--compare")
-    parser.add_argument("--cpu", type=int)
-    parser.add_argument("--drop-caches", action="store_true")
+    runoptions(parser)
     options = parser.parse_args()
-    if options.cpu is not None:
-        # The commands inherit it: no moving between cores mid-run.
-        os.sched_setaffinity(0, {options.cpu})
-    if options.drop_caches:
-        dropcaches()
+    settle(options)
 
     elapso = os.path.abspath(os.path.join(options.build, "elapso"))
     baseline = os.path.abspath(os.path.join(options.build, "bench", "elapso_printf"))
