@@ -45,10 +45,12 @@ namespace {
 	return true;
 }
 
-// Writes what is left in the block and gives the exit status.
+// Writes what is left in the block, closes standard output and gives the
+// exit status.
 int finish()
 {
 	BLOCKtoSTDOUT();
+	STDOUTtoCLOSE();
 	return stdouterror() != 0 ? writeerror() : 0;
 }
 

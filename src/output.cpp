@@ -12,10 +12,6 @@
 
 namespace {
 
-// 64 KiB a write: few system calls, and memory stays the same however
-// many counts there are.
-constexpr std::size_t BLOCKSIZE = std::size_t{1} << 16;
-
 char block[BLOCKSIZE];
 std::size_t used;
 int failure;
@@ -124,7 +120,30 @@ void BLOCKtoSTDOUT()
 	writeblock();
 }
 
+void STDOUTtoCLOSE()
+{
+	if (failure != 0)
+		return;
+#ifdef _WIN32
+	if (_close(1) != 0)
+#else
+	if (close(STDOUT_FILENO) != 0)
+#endif
+		failure = errno;
+}
+
 int stdouterror()
 {
 	return failure;
+}
+
+std::size_t blockused()
+{
+	return used;
+}
+
+void resetoutput()
+{
+	used = 0;
+	failure = 0;
 }

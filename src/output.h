@@ -5,6 +5,10 @@
 
 #include <cstddef>
 
+// 64 KiB a write: few system calls, and memory stays the same however
+// many counts there are.
+constexpr std::size_t BLOCKSIZE = std::size_t{1} << 16;
+
 // Room for size bytes, no more than the block's 64 KiB, at the end of the
 // block; the block is written out first where it has less, and null comes
 // back where that write fails. An empty block always has the room.
@@ -16,7 +20,17 @@ void TEXTtoBLOCK(const char *end);
 // Writes what the block holds and empties it.
 void BLOCKtoSTDOUT();
 
-// The errno of the first write that failed, 0 if none has.
+// Closes standard output, where no write has failed, so that an error
+// that the system reports only at the close (as network file systems
+// may) is not lost: stdouterror() then gives it. Called once, at exit.
+void STDOUTtoCLOSE();
+
+// The errno of the first write (or close) that failed, 0 if none has.
 int stdouterror();
+
+// For the tests: the bytes the block holds, never more than BLOCKSIZE,
+// and a fresh start, with the block empty and no failure.
+std::size_t blockused();
+void resetoutput();
 
 #endif

@@ -166,6 +166,37 @@ failwrite 'lines to a full disk' "$full" full 1 2 3
 failwrite 'usage to a closed output' "$closed" closed
 failwrite 'lines to a closed output' "$closed" closed 61.5
 
+# A close that fails, as some file systems report a lost write only at
+# the close: the lines went out, but the status says they may not have.
+# strace's fault injection reaches a static program too; a standard output
+# that was closed before the start stays reported by the writes above.
+# The close that fails is the program's own of standard output: a dynamic
+# loader closes files before it, so a first run finds which close it is.
+# LeakSanitizer cannot run under strace; the other sanitizers can.
+# closefails NAME ARG...: wants the text on standard input as the output.
+closefails() {
+	name=$1
+	shift
+	environment="ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+	env $environment strace -qq -o "$tmp/closes" -e trace=close "$elapso" "$@" >/dev/null 2>&1
+	at=$(grep -n '^close(1)' "$tmp/closes" | cut -d: -f1)
+	emulator="strace -qq -o /dev/null -e trace=close -e inject=close:error=EIO:when=${at:-1}"
+	expect "$name" 1 'elapso: write error: Input/output error' "$@"
+	emulator= environment=
+}
+if [ -z "$emulator" ] && command -v strace >/dev/null; then
+	closefails 'lines to an output whose close fails' 61.5 <<'END'
+              61.500 = 001:00:01:01.500
+END
+	closefails 'usage to an output whose close fails' <<'END'
+elapso (total seconds) useage:
+------------------------------
+ttttttttt.ttt --> jjj:hh:mm:ss.sss
+END
+else
+	echo "skip an output whose close fails: needs strace (Debian: strace), natively"
+fi
+
 # Far more lines than one buffer, or a pipe, holds: the write fails before
 # the end. A Windows command line holds 32,767 characters, a few thousand
 # counts; Linux takes far more.
@@ -175,9 +206,14 @@ failwrite 'many lines to a full disk' "$full" full "$@"
 failwrite 'many lines to a reader that leaves' 'elapso: write error: Broken pipe' pipe "$@"
 
 # A disk that fills part-way through a block, where a 32 KiB one can be
-# mounted (as root), and then the same disk, full already.
+# mounted (as root): inside the first block, whose one write the system
+# cuts short at 32 KiB, then after many blocks, and then the same disk,
+# full already.
 mkdir "$tmp/small"
 if mount -t tmpfs -o size=32k tmpfs "$tmp/small" 2>/dev/null; then
+	failwrite 'lines to a disk that fills inside the first block' "$full" small $(awk 'BEGIN { for (i = 1; i <= 1000; i++) print i }')
+	umount "$tmp/small"
+	mount -t tmpfs -o size=32k tmpfs "$tmp/small"
 	failwrite 'many lines to a disk that fills part-way' "$full" small "$@"
 	failwrite 'lines to a disk that is full already' "$full" small 1 2 3
 	umount "$tmp/small"

@@ -20,24 +20,52 @@
 
 namespace {
 
+// Runs write with standard output sent to file, and gives the output a
+// fresh start after it: an empty block and no failure, whatever write
+// left, so that no test sees another's.
+template <typename Write>
+void withstdout(std::FILE *file, Write write)
+{
+	(void)std::fflush(stdout);
+	int saved = dup(fileno(stdout));
+	(void)dup2(fileno(file), fileno(stdout));
+	write();
+	(void)dup2(saved, fileno(stdout));
+	(void)close(saved);
+	resetoutput();
+}
+
 // What the program writes to standard output for args, one line each, as
 // main writes it: caught in a file in place of standard output, without
-// the CRs of a Windows text mode.
-std::string written(const std::vector<std::string> &args)
+// the CRs of a Windows text mode. Before each line, the room that the
+// line asks for must lie within the block, and the line within that room:
+// a block handed out short fails here, before anything is overrun, and so
+// whatever lies after the block in memory.
+std::string written(const std::vector<std::string> &args, int &error,
+                    std::string &fault)
 {
 	const char *name = "output_test.out";
 	std::FILE *file = std::fopen(name, "w+b");
 	if (file == nullptr)
 		return "cannot open output_test.out";
-	(void)std::fflush(stdout);
-	int saved = dup(fileno(stdout));
-	(void)dup2(fileno(file), fileno(stdout));
-	for (const std::string &arg : args)
-		ELAPSOtoJDHMSMSEC(arg.c_str());
-	BLOCKtoSTDOUT();
-	(void)std::fflush(stdout);
-	(void)dup2(saved, fileno(stdout));
-	(void)close(saved);
+	withstdout(file, [&] {
+		for (const std::string &arg : args) {
+			// What goes wrong is said once standard output is back.
+			if (blockroom(ELAPSOLINEMAX) == nullptr ||
+			    blockused() + ELAPSOLINEMAX > BLOCKSIZE) {
+				fault = "no room within the block for " + arg;
+				return;
+			}
+			std::size_t before = blockused();
+			ELAPSOtoJDHMSMSEC(arg.c_str());
+			if (blockused() - before > ELAPSOLINEMAX) {
+				fault = "a line longer than its room: " + arg;
+				return;
+			}
+		}
+		BLOCKtoSTDOUT();
+		error = stdouterror();
+	});
 
 	std::string text;
 	std::rewind(file);
@@ -70,8 +98,11 @@ TEST(Block, LinesOfEveryLengthCrossItsEnd)
 		args.push_back(arg);
 		want += exactline(exactstrtod(arg.c_str()));
 	}
-	std::string got = written(args);
-	EXPECT_EQ(stdouterror(), 0);
+	int error = -1;
+	std::string fault;
+	std::string got = written(args, error, fault);
+	ASSERT_EQ(fault, "");
+	EXPECT_EQ(error, 0);
 	ASSERT_EQ(got.size(), want.size());
 	for (std::size_t at = 0; at < want.size(); at += 4096)
 		ASSERT_EQ(got.substr(at, 4096), want.substr(at, 4096))
@@ -79,8 +110,7 @@ TEST(Block, LinesOfEveryLengthCrossItsEnd)
 }
 
 // A write that fails ends the lines: the one that finds the block full
-// and cannot write it out says so, and stdouterror says why. It runs
-// last, for the failure stays.
+// and cannot write it out says so, and stdouterror says why.
 TEST(Block, AFailedWriteEndsTheLines)
 {
 #ifdef _WIN32
@@ -89,20 +119,19 @@ TEST(Block, AFailedWriteEndsTheLines)
 	std::FILE *full = std::fopen("/dev/full", "wb");
 	if (full == nullptr)
 		GTEST_SKIP() << "no /dev/full";
-	(void)std::fflush(stdout);
-	int saved = dup(fileno(stdout));
-	(void)dup2(fileno(full), fileno(stdout));
 	// 65,536 bytes hold 1,638 lines of 40 bytes, and the block goes out
 	// when it has less room left than the longest line needs.
 	int lines = 0;
-	while (lines < 10000 && ELAPSOtoJDHMSMSEC("1"))
-		lines++;
-	(void)dup2(saved, fileno(stdout));
-	(void)close(saved);
+	int error = 0;
+	withstdout(full, [&] {
+		while (lines < 10000 && ELAPSOtoJDHMSMSEC("1"))
+			lines++;
+		error = stdouterror();
+	});
 	(void)std::fclose(full);
 	EXPECT_GT(lines, 1500);
 	EXPECT_LE(lines, 1638);
-	EXPECT_EQ(stdouterror(), ENOSPC);
+	EXPECT_EQ(error, ENOSPC);
 #endif
 }
 
