@@ -23,25 +23,11 @@ std::string fixed3of(double value, int width)
 	return std::string(text, fixed3(text, value, width));
 }
 
-// printf's own text; for not-a-number its words, since some C libraries'
-// printf (mingw-w64's) drops its sign.
-std::string printffield(double value, int width)
-{
-	char text[FIELDMAX];
-	if (std::isnan(value)) {
-		std::snprintf(text, sizeof text, "%*s", width,
-		              std::signbit(value) ? "-nan" : "nan");
-		return text;
-	}
-	int length = std::snprintf(text, sizeof text, "%*.3f", width, value);
-	return std::string(text, static_cast<std::size_t>(length));
-}
-
 void expectfields(double value)
 {
-	ASSERT_EQ(fixed3of(value, 20), printffield(value, 20))
+	ASSERT_EQ(fixed3of(value, 20), printffixed3(value, 20, false))
 	    << std::hexfloat << value;
-	ASSERT_EQ(fixed3of(value, 6), printffield(value, 6))
+	ASSERT_EQ(fixed3of(value, 6), printffixed3(value, 6, false))
 	    << std::hexfloat << value;
 }
 
@@ -146,6 +132,20 @@ std::vector<std::uint64_t> wholes(std::mt19937_64 &random)
 	for (int i = 0; i < 100000; i++)
 		values.push_back(random() >> (random() % 64));
 	return values;
+}
+
+// The fixed-point field that negative counts take, and the large ones,
+// at every power of ten and either side of it, negative and positive:
+// where the text grows by a digit.
+TEST(Fixed3, MatchesPrintfAtEveryPowerOfTen)
+{
+	std::mt19937_64 random(6);
+	for (std::uint64_t value : wholes(random)) {
+		auto whole = static_cast<double>(value);
+		expectfields(whole);
+		expectfields(-whole);
+		expectfields(-whole - 0.5);
+	}
 }
 
 TEST(DayField, MatchesPrintf)

@@ -36,6 +36,16 @@ void expectread(const std::string &text)
 	    << '"' << text << '"';
 }
 
+// whole and milli thousandths as "%llu.%03u" writes them: a count's own
+// "%.3f".
+std::string thousandthstext(std::uint64_t whole, unsigned milli)
+{
+	char text[32];
+	std::snprintf(text, sizeof text, "%llu.%03u",
+	              static_cast<unsigned long long>(whole), milli);
+	return text;
+}
+
 TEST(Argument, ReadsLikeStrtodOnEveryForm)
 {
 	const char *texts[] = {
@@ -89,6 +99,10 @@ TEST(Argument, ReadsLikeStrtodOnEveryForm)
 	    "0x.p1",
 	    "0x12ep4",
 	    "0X1.Ep1",
+	    // A fraction whose first digit is a letter.
+	    "0x.a",
+	    "0x.Cp4",
+	    "-0X.fP-1",
 	    "0xe",
 	    "0x-1",
 	    "0xinf",
@@ -159,6 +173,39 @@ TEST(Argument, ReadsLikeStrtodOnEveryForm)
 	    "9007199254.7409935",
 	    "90071992.54740993",
 	    "0000000000000000000000000009007199254740993.0",
+	    // Plain digits with at most three decimals, either side of each
+	    // length that they are read by, with a zero in front or none.
+	    "0",
+	    "0.000",
+	    "61.5",
+	    "86400",
+	    "86399.999",
+	    ".5",
+	    "5.",
+	    "0000.0010",
+	    "4398046511103.999",
+	    "4398046511104",
+	    "4398046511104.999",
+	    "9223372036854774784.999",
+	    "9223372036854775295.999",
+	    "9223372036854775296",
+	    "9999999999999999999.999",
+	    "31535999.9995000",
+	    "999.999",
+	    "1000.000",
+	    "0999.999",
+	    "01000.000",
+	    "99999999.999",
+	    "100000000.000",
+	    "999999999999.999",
+	    "1000000000000.000",
+	    "0100000000000.000",
+	    "4398046511104.000",
+	    "04398046511104.000",
+	    "9007199254740991.999",
+	    "9007199254740992.000",
+	    "9999999999999999.999",
+	    "10000000000000000.000",
 	};
 	for (const char *text : texts)
 		expectread(text);
@@ -294,6 +341,14 @@ TEST(Argument, ReadsLikeStrtodAtTheEdgesOfTheRange)
 	    "0x0." + zeros.substr(0, 267) + "1",
 	    "0x0." + zeros.substr(0, 268) + "1",
 	    "0x0." + zeros.substr(0, 268) + "3",
+	    // 10^500 * 10^-100 and 10^-501 * 10^100, with long and zero-led
+	    // exponents: decimals that the exponent pulls back, but not into
+	    // the range.
+	    "1" + zeros + zeros.substr(0, 100) + "e-100",
+	    "-1" + zeros + zeros.substr(0, 100) + "E-0100",
+	    "0." + zeros + zeros.substr(0, 100) + "1e100",
+	    "-0." + zeros + zeros.substr(0, 100) + "1e+000100",
+	    "1" + zeros + zeros.substr(0, 100) + "e-00000000000000000000100",
 	    // 10^400 * 10^-100, 10^-401 * 10^50 and their neighbours in range.
 	    "1" + zeros + "e-100",
 	    "-1" + zeros + "e-100",
@@ -324,29 +379,11 @@ TEST(Argument, ReadsPlainDecimalsLikeStrtod)
 			return;
 	}
 	random.seed(7);
-	const char *texts[] = {
-	    "0", "0.000", "61.5", "86400", "86399.999", ".5", "5.", "0000.0010",
-	    "4398046511103.999", "4398046511104", "4398046511104.999",
-	    "9223372036854774784.999", "9223372036854775295.999",
-	    "9223372036854775296", "9999999999999999999.999",
-	    "31535999.9995000",
-	    // Either side of each length that the text is read by, with a
-	    // zero in front or none.
-	    "999.999", "1000.000", "0999.999", "01000.000", "99999999.999",
-	    "100000000.000", "999999999999.999", "1000000000000.000",
-	    "0100000000000.000", "4398046511104.000", "04398046511104.000",
-	    "9007199254740991.999", "9007199254740992.000",
-	    "9999999999999999.999", "10000000000000000.000"};
-	for (const char *text : texts)
-		expectread(text);
 	for (int i = 0; i < 300000; i++) {
 		expectread(plaintext(random));
-		char text[32];
-		std::snprintf(text, sizeof text, "%llu.%03u",
-		              static_cast<unsigned long long>(
-		                  random() >> (1 + random() % 63)),
-		              static_cast<unsigned>(random() % 1000));
-		expectread(text);
+		std::uint64_t whole = random() >> (1 + random() % 63);
+		expectread(thousandthstext(
+		    whole, static_cast<unsigned>(random() % 1000)));
 		if (HasFatalFailure())
 			return;
 	}
@@ -363,22 +400,24 @@ TEST(Argument, ReadsEveryThousandthAtEveryScale)
 		for (std::uint64_t whole :
 		     {low, low + random() % low, 2 * low - 1}) {
 			for (unsigned milli = 0; milli < 1000; milli++) {
-				char text[32];
-				std::snprintf(
-				    text, sizeof text, "%llu.%03u",
-				    static_cast<unsigned long long>(whole),
-				    milli);
+				std::string text =
+				    thousandthstext(whole, milli);
 				expectread(text);
-				// Read a word at a time: as its own text from
-				// 4 to 12 digits, and from 2^42 to 2^53 as
-				// whole's digits where the double leaves them.
+				// The fast paths that copy the text's digits
+				// into the line: they must take every count
+				// written as "%.3f" from 4 to 12 digits
+				// (owntext, read a word at a time), and from
+				// 2^42 to 2^53 exactly those whose double
+				// keeps the text's whole seconds (ownwhole).
+				// The line above holds either way; this holds
+				// that the fast paths are taken.
 				std::uint64_t got = 0;
 				unsigned gotmilli = 0;
 				double value = 0;
 				reading found =
-				    ARGtoWHOLEMILLI(text, std::strlen(text),
+				    ARGtoWHOLEMILLI(text.c_str(), text.size(),
 				                    got, gotmilli, value);
-				std::size_t digits = std::strlen(text) - 4;
+				std::size_t digits = text.size() - 4;
 				if (digits >= 4 && digits <= 12) {
 					EXPECT_EQ(found, reading::owntext)
 					    << text;
@@ -403,12 +442,8 @@ TEST(Argument, ReadsEveryThousandthAtEveryScale)
 TEST(Argument, ReadsEverySecondOfTheDay)
 {
 	for (unsigned second = 0; second < 86400; second++) {
-		char text[32];
-		std::snprintf(text, sizeof text, "%llu.%03u",
-		              static_cast<unsigned long long>(second) +
-		                  86400ull * (second % 400),
-		              second % 1000);
-		expectread(text);
+		expectread(thousandthstext(second + 86400ull * (second % 400),
+		                           second % 1000));
 		if (HasFatalFailure())
 			return;
 	}
@@ -421,11 +456,8 @@ TEST(Argument, ReadsBothEndsOfEveryDay)
 {
 	for (std::uint64_t day = 0; day * 86400 < 100000000; day++)
 		for (std::uint64_t whole : {day * 86400, day * 86400 + 86399}) {
-			char text[32];
-			std::snprintf(text, sizeof text, "%llu.%03u",
-			              static_cast<unsigned long long>(whole),
-			              static_cast<unsigned>(day % 1000));
-			expectread(text);
+			expectread(thousandthstext(
+			    whole, static_cast<unsigned>(day % 1000)));
 			if (HasFatalFailure())
 				return;
 		}

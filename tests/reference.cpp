@@ -218,26 +218,28 @@ int hexdigitvalue(char c)
 
 } // namespace
 
+std::string printffixed3(double value, int width, bool zerofill)
+{
+	// The largest double has 309 digits.
+	char text[400];
+	if (std::isnan(value))
+		std::snprintf(text, sizeof text, "%*s", width,
+		              std::signbit(value) ? "-nan" : "nan");
+	else
+		std::snprintf(text, sizeof text, zerofill ? "%0*.3f" : "%*.3f",
+		              width, value);
+	return text;
+}
+
 std::string printfline(double elapsoyear, const std::string &day, double hour,
                        double min, double sec)
 {
-	char total[400];
-	char seconds[400];
-	if (std::isnan(elapsoyear))
-		std::snprintf(total, sizeof total, "%20s",
-		              std::signbit(elapsoyear) ? "-nan" : "nan");
-	else
-		std::snprintf(total, sizeof total, "%20.3f", elapsoyear);
-	if (std::isnan(sec))
-		std::snprintf(seconds, sizeof seconds, "%6s",
-		              std::signbit(sec) ? "-nan" : "nan");
-	else
-		std::snprintf(seconds, sizeof seconds, "%06.3f", sec);
 	std::string daytext =
 	    day.size() < 3 ? std::string(3 - day.size(), '0') + day : day;
 	char fields[16];
 	std::snprintf(fields, sizeof fields, ":%02.0f:%02.0f:", hour, min);
-	return std::string(total) + " = " + daytext + fields + seconds + "\n";
+	return printffixed3(elapsoyear, 20, false) + " = " + daytext + fields +
+	       printffixed3(sec, 6, true) + "\n";
 }
 
 std::string stepwiseline(double elapsoyear)

@@ -12,9 +12,15 @@
 // 2^53: from here on every double is whole, and wholemismatch applies.
 constexpr double TWOTO53 = 9007199254740992.0;
 
+// value as the C library's snprintf writes it with "%*.3f", or with
+// "%0*.3f" where zerofill is set. Not-a-number is written here, as "nan"
+// or "-nan" in blanks: some C libraries' printf (mingw-w64's) drops its
+// sign.
+std::string printffixed3(double value, int width, bool zerofill);
+
 // The line as the C library's snprintf writes it from these fields, with
-// the day number given as decimal digits. Not-a-number is written here, as
-// "nan" or "-nan": some C libraries' printf (mingw-w64's) drops its sign.
+// the day number given as decimal digits, and the count and the seconds as
+// printffixed3 writes them.
 std::string printfline(double elapsoyear, const std::string &day, double hour,
                        double min, double sec);
 
