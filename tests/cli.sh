@@ -171,7 +171,8 @@ failwrite 'lines to a closed output' "$closed" closed 61.5
 # strace's fault injection reaches a static program too; a standard output
 # that was closed before the start stays reported by the writes above.
 # The close that fails is the program's own of standard output: a dynamic
-# loader closes files before it, so a first run finds which close it is.
+# loader closes files before it (and a coverage build opens its counts on
+# the freed descriptor after it), so a first run finds which close it is.
 # LeakSanitizer cannot run under strace; the other sanitizers can.
 # closefails NAME ARG...: wants the text on standard input as the output.
 closefails() {
@@ -179,7 +180,7 @@ closefails() {
 	shift
 	environment="ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 	env $environment strace -qq -o "$tmp/closes" -e trace=close "$elapso" "$@" >/dev/null 2>&1
-	at=$(grep -n '^close(1)' "$tmp/closes" | cut -d: -f1)
+	at=$(grep -n '^close(1)' "$tmp/closes" | head -n 1 | cut -d: -f1)
 	emulator="strace -qq -o /dev/null -e trace=close -e inject=close:error=EIO:when=${at:-1}"
 	expect "$name" 1 'elapso: write error: Input/output error' "$@"
 	emulator= environment=
