@@ -135,6 +135,23 @@ char *partsline(char *line, std::uint64_t elapsowhole, unsigned milli,
 	                decimalsword(milli), carry);
 }
 
+// Writes the line of the negative count -(whole + milli / 1000): it holds
+// no whole unit, so it is day 1 at 00:00 and its seconds are the count's
+// own text, which takes the six columns of "%06.3f" at least and so needs
+// no zero in front. The text is written once and copied. Kept out of
+// line, where it costs the other counts nothing.
+[[gnu::noinline]] char *negativeline(char *line, std::uint64_t whole,
+                                     unsigned milli)
+{
+	std::size_t length = 0;
+	char *next = negative3(line, whole, milli, 20, length);
+	const char *text = next - length;
+	next = literal(next, " = 001:00:00:");
+	std::memcpy(next, text, length);
+	next[length] = '\n';
+	return next + length + 1;
+}
+
 // Writes the line of a count whose text has 4 to 16 digits before its
 // point (parse.h), with no zero in front, and they are those of
 // elapsowhole, its whole seconds; decimals are its thousandths
@@ -251,6 +268,8 @@ namespace {
 		    ownline(line, arg, length - 4, whole, decimalsword(milli));
 	else if (found == reading::parts)
 		end = partsline(line, whole, milli, 0);
+	else if (found == reading::negativeparts)
+		end = negativeline(line, whole, milli);
 	else
 		return ELAPSOtoLINE(value, line);
 	return static_cast<std::size_t>(end - line);

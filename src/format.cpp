@@ -229,6 +229,20 @@ char *total3(char *out, std::uint64_t whole, unsigned milli)
 	return end;
 }
 
+char *negative3(char *out, std::uint64_t whole, unsigned milli, int width,
+                std::size_t &length)
+{
+	int digits = digitcount(whole);
+	out = pad(out, digits + 5, width);
+	*out = '-';
+	char *end = out + digits + 5;
+	endingat(end - 4, whole);
+	end[-4] = '.';
+	threedigits(end - 3, milli);
+	length = static_cast<std::size_t>(digits) + 5;
+	return end;
+}
+
 char *longdayfield(char *out, std::uint64_t n)
 {
 	// Ten digits hold the days of 27 million years; longer numbers go

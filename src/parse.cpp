@@ -28,7 +28,8 @@ bool decimaldigit(char c)
 // that its integer digits make and milli to its first three decimals as
 // thousandths. False for any other text, and for more than 19 integer
 // digits, which could make 2^64 or more.
-bool plaindecimal(const char *text, std::uint64_t &whole, unsigned &milli)
+[[gnu::always_inline]] inline bool
+plaindecimal(const char *text, std::uint64_t &whole, unsigned &milli)
 {
 	constexpr std::ptrdiff_t MAXDIGITS = 19;
 	// In locals, which the text cannot alias, not in the references.
@@ -212,6 +213,27 @@ double standardnumber(const char *arg)
 
 #endif
 
+// What negativeplain found, returned whole: references to the caller's
+// variables would keep them out of registers on the other texts' way too.
+struct negativedigits {
+	bool plain;
+	std::uint64_t whole;
+	unsigned milli;
+};
+
+// Reads arg, a minus sign and then plain digits (plaindecimal) below
+// 2^42, which are then the count's own (see ARGtoWHOLEMILLI): sets plain
+// where it is so. Kept out of line, where the other texts do not pay for
+// it.
+[[gnu::noinline]] negativedigits negativeplain(const char *arg)
+{
+	std::uint64_t whole = 0;
+	unsigned milli = 0;
+	bool plain = plaindecimal(arg + 1, whole, milli) &&
+	             whole < std::uint64_t{1} << 42;
+	return {plain, whole, milli};
+}
+
 } // namespace
 
 reading ARGtoWHOLEMILLI(const char *arg, std::size_t length,
@@ -227,6 +249,14 @@ reading ARGtoWHOLEMILLI(const char *arg, std::size_t length,
 		if (own && length <= 16)
 			return reading::owntext;
 	} else if (!plaindecimal(arg, whole, milli)) {
+		if (__builtin_expect(arg[0] == '-', 0)) {
+			negativedigits found = negativeplain(arg);
+			if (found.plain) {
+				whole = found.whole;
+				milli = found.milli;
+				return reading::negativeparts;
+			}
+		}
 		value = standardnumber(arg);
 		return reading::value;
 	}

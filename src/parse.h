@@ -22,6 +22,9 @@ enum class reading {
 	// them) whose double is below 2^63: whole and milli are that double's
 	// whole seconds and thousandths, and no double is needed.
 	parts,
+	// A minus sign and then such digits, below 2^42: whole and milli are
+	// the count's magnitude, its own whole seconds and thousandths.
+	negativeparts,
 	// Any other text: value is its double.
 	value,
 };

@@ -374,7 +374,11 @@ TEST(Argument, ReadsPlainDecimalsLikeStrtod)
 {
 	std::mt19937_64 random(6);
 	for (int i = 0; i < 300000; i++) {
-		expectread(plaintext(random));
+		std::string text = plaintext(random);
+		expectread(text);
+		// A negative count is its own digits, with the sign in both
+		// fields.
+		expectread("-" + text);
 		if (HasFatalFailure())
 			return;
 	}
