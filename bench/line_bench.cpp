@@ -117,20 +117,16 @@ void snprintfwriter(benchmark::State &state, const std::vector<double> &counts)
 	}
 }
 
-// The reader alone: whole seconds and thousandths for plain texts, a
-// double for the rest.
+// The reader alone: what the line needs of plain texts, a double for the
+// rest.
 void reader(benchmark::State &state, const std::vector<std::string> &args)
 {
 	std::size_t i = 0;
 	for (auto _ : state) {
-		std::uint64_t whole = 0;
-		unsigned milli = 0;
-		double value = 0;
 		const std::string &arg = args[i++ & mask];
-		benchmark::DoNotOptimize(ARGtoWHOLEMILLI(
-		    arg.c_str(), arg.size(), whole, milli, value));
-		benchmark::DoNotOptimize(whole);
-		benchmark::DoNotOptimize(value);
+		count found = ARGtoCOUNT(arg.c_str(), arg.size());
+		benchmark::DoNotOptimize(found.whole);
+		benchmark::DoNotOptimize(found.value);
 	}
 }
 

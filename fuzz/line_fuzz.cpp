@@ -45,15 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
 	arg.resize(std::strlen(arg.c_str()));
 
 	double want = exactstrtod(arg.c_str());
-	std::uint64_t whole = 0;
-	unsigned milli = 0;
-	double value = 0;
-	if (ARGtoWHOLEMILLI(arg.c_str(), arg.size(), whole, milli, value) ==
-	        reading::value &&
-	    !samedouble(value, want)) {
+	count found = ARGtoCOUNT(arg.c_str(), arg.size());
+	if (found.kind == reading::value && !samedouble(found.value, want)) {
 		char got[64];
 		char wanted[64];
-		std::snprintf(got, sizeof got, "%a", value);
+		std::snprintf(got, sizeof got, "%a", found.value);
 		std::snprintf(wanted, sizeof wanted, "%a", want);
 		fail("reads another double", arg, got, wanted);
 	}

@@ -25,15 +25,6 @@ void binaryparts(double value, std::uint64_t &significand, int &exponent)
 	exponent = (biased == 0 ? 1 : biased) - EXPONENTBIAS;
 }
 
-// 2^exponent, for -1022 <= exponent <= 1023, from its bits.
-double power2(int exponent)
-{
-	auto bits = static_cast<std::uint64_t>(exponent + 1023) << MANTISSABITS;
-	double value = 0;
-	std::memcpy(&value, &bits, sizeof value);
-	return value;
-}
-
 // The most fraction bits that nearestthousandths sees: 53 bits in all
 // from 2^42 up leave 10 below the point.
 constexpr int FRACTIONBITS = 10;
@@ -61,6 +52,40 @@ constexpr fractionthousandths makefractionthousandths()
 }
 
 constexpr fractionthousandths FRACTIONS = makefractionthousandths();
+
+// splitthousandths for significand * 2^exponent, significand below 2^53.
+bool splitbinary(std::uint64_t significand, int exponent, std::uint64_t &whole,
+                 unsigned &milli)
+{
+	// The value is significand * 2^-shift exactly, so the rounding looks
+	// at the exact bits that fall away.
+	int shift = -exponent;
+	if (shift <= 0) {
+		// 53 bits moved up by 10 stay below 2^63.
+		if (shift < -10)
+			return false;
+		whole = significand << -shift;
+		milli = 0;
+		return true;
+	}
+	if (shift >= 64) {
+		// Below 2^53 * 2^-64, under half a thousandth.
+		whole = 0;
+		milli = 0;
+		return true;
+	}
+	whole = significand >> shift;
+	// The fraction is below 2^min(shift, 53), so a thousand times it fits.
+	std::uint64_t scaled =
+	    (significand & ((std::uint64_t{1} << shift) - 1)) * 1000;
+	std::uint64_t rounded = scaled >> shift;
+	std::uint64_t rest = scaled & ((std::uint64_t{1} << shift) - 1);
+	std::uint64_t half = std::uint64_t{1} << (shift - 1);
+	if (rest > half || (rest == half && (rounded & 1) != 0))
+		rounded++;
+	milli = static_cast<unsigned>(rounded);
+	return true;
+}
 
 } // namespace
 
@@ -97,69 +122,6 @@ bool splitthousandths(double value, std::uint64_t &whole, unsigned &milli)
 	int exponent = 0;
 	binaryparts(value, significand, exponent);
 	return splitbinary(significand, exponent, whole, milli);
-}
-
-bool splitbinary(std::uint64_t significand, int exponent, std::uint64_t &whole,
-                 unsigned &milli)
-{
-	// The value is significand * 2^-shift exactly, so the rounding looks
-	// at the exact bits that fall away.
-	int shift = -exponent;
-	if (shift <= 0) {
-		// 53 bits moved up by 10 stay below 2^63.
-		if (shift < -10)
-			return false;
-		whole = significand << -shift;
-		milli = 0;
-		return true;
-	}
-	if (shift >= 64) {
-		// Below 2^53 * 2^-64, under half a thousandth.
-		whole = 0;
-		milli = 0;
-		return true;
-	}
-	whole = significand >> shift;
-	// The fraction is below 2^min(shift, 53), so a thousand times it fits.
-	std::uint64_t scaled =
-	    (significand & ((std::uint64_t{1} << shift) - 1)) * 1000;
-	std::uint64_t rounded = scaled >> shift;
-	std::uint64_t rest = scaled & ((std::uint64_t{1} << shift) - 1);
-	std::uint64_t half = std::uint64_t{1} << (shift - 1);
-	if (rest > half || (rest == half && (rounded & 1) != 0))
-		rounded++;
-	milli = static_cast<unsigned>(rounded);
-	return true;
-}
-
-void nearestbinary(std::uint64_t whole, unsigned milli,
-                   std::uint64_t &significand, int &exponent)
-{
-	// The double's bits are the highest 53 of the whole ones, and the
-	// rest of the whole and the fraction tell which way to round.
-	// From 2^53 up, one bit or more falls away.
-	int shift = bitlength(whole >> 53);
-	significand = whole >> shift;
-	std::uint64_t dropped = whole & ((std::uint64_t{1} << shift) - 1);
-	std::uint64_t half = (std::uint64_t{1} << shift) >> 1;
-	if (dropped > half ||
-	    (dropped == half && (milli != 0 || (significand & 1) != 0)))
-		significand++;
-	exponent = shift;
-	// Rounding up may carry into a 54th bit: the same value, one bit
-	// fewer.
-	if (significand >> 53 != 0) {
-		significand >>= 1;
-		exponent++;
-	}
-}
-
-double binaryvalue(std::uint64_t significand, int exponent)
-{
-	// Both factors are exact, and so is their product, even where the
-	// arithmetic keeps more bits than a double (the x87 of 32-bit x86):
-	// there is nothing to round.
-	return static_cast<double>(significand) * power2(exponent);
 }
 
 int widewhole(double value, std::uint32_t *limbs)

@@ -1,6 +1,6 @@
 // The exact arithmetic of a double: its bits taken apart, split into whole
-// seconds and thousandths, a decimal rounded to 53 bits, and the whole
-// integers past 2^64 that the largest doubles hold.
+// seconds and thousandths, a count of thousandths rounded to 53 bits, and
+// the whole integers past 2^64 that the largest doubles hold.
 #ifndef ELAPSO_BINARY_H
 #define ELAPSO_BINARY_H
 
@@ -19,24 +19,10 @@ inline int bitlength(std::uint64_t n)
 // whole one. False for the rest.
 bool splitthousandths(double value, std::uint64_t &whole, unsigned &milli);
 
-// The same for significand * 2^exponent, significand below 2^53.
-bool splitbinary(std::uint64_t significand, int exponent, std::uint64_t &whole,
-                 unsigned &milli);
-
 // Sets whole and milli to the whole part and thousandths of the double
 // nearest to whole + milli / 1000 (ties to even), for 2^42 <= whole < 2^53
 // and milli below 1000: the thousandths as splitthousandths gives them.
 void nearestthousandths(std::uint64_t &whole, unsigned &milli);
-
-// The double nearest to whole + milli / 1000, for whole of 2^53 or more
-// and milli below 1000, ties to even, as significand * 2^exponent with a
-// significand below 2^53.
-void nearestbinary(std::uint64_t whole, unsigned milli,
-                   std::uint64_t &significand, int &exponent);
-
-// significand * 2^exponent as a double, for a significand below 2^53 and an
-// exponent that keeps it within a double's range.
-double binaryvalue(std::uint64_t significand, int exponent);
 
 // A whole number of up to 1024 bits, in 32-bit limbs, lowest first: the
 // whole part of any double.

@@ -54,12 +54,6 @@ constexpr linetexts makelinetexts()
 
 constexpr linetexts LINETEXTS = makelinetexts();
 
-// ".ddd": the three decimals of milli thousandths as a word of text.
-std::uint32_t decimalsword(unsigned milli)
-{
-	return '.' | threedigitword(milli) << 8;
-}
-
 // Writes the day number of a whole count past 2^63 in decimal and returns
 // the end of the text, with the seconds left of that day in elapsoday. Its
 // whole days can outgrow any integer type, so the count is divided as the
@@ -135,74 +129,40 @@ char *partsline(char *line, std::uint64_t elapsowhole, unsigned milli,
 	                decimalsword(milli), carry);
 }
 
-// Writes the line of the negative count -(whole + milli / 1000): it holds
-// no whole unit, so it is day 1 at 00:00 and its seconds are the count's
-// own text, which takes the six columns of "%06.3f" at least and so needs
-// no zero in front. The text is written once and copied. Kept out of
-// line, where it costs the other counts nothing.
-[[gnu::noinline]] char *negativeline(char *line, std::uint64_t whole,
-                                     unsigned milli)
+// Writes the line of a count whose text gives its total field (parse.h):
+// the digits in 16 columns, the point and the decimals.
+[[gnu::always_inline]] inline char *digitsline(char *line, const count &found)
 {
-	std::size_t length = 0;
-	char *next = negative3(line, whole, milli, 20, length);
-	const char *text = next - length;
-	next = literal(next, " = 001:00:00:");
-	std::memcpy(next, text, length);
-	next[length] = '\n';
-	return next + length + 1;
+	storeword(line, found.columns[0]);
+	storeword(line + 8, found.columns[1]);
+	storeword(line + 16, found.decimals);
+	return dayclock(line + 20, found.whole, found.whole / SECPERDAY,
+	                found.decimals, 0);
 }
 
-// Writes the line of a count whose text has 4 to 16 digits before its
-// point (parse.h), with no zero in front, and they are those of
-// elapsowhole, its whole seconds; decimals are its thousandths
-// (decimalsword).
-[[gnu::always_inline]] inline char *ownline(char *line, const char *text,
-                                            std::size_t integers,
-                                            std::uint64_t elapsowhole,
-                                            std::uint32_t decimals)
+// Writes the line of a negative count whose text gives its total field:
+// it holds no whole unit, so it is day 1 at 00:00 and its seconds are the
+// count's own text, which takes the six columns of "%06.3f" at least and
+// so needs no zero in front. The text is written once and copied, a word
+// at a time: 20 bytes at most, and the bytes copied past it are written
+// over. Kept out of line, where it costs the other counts nothing, and
+// given the count's parts, not the count: its address would keep them out
+// of registers on every other count's way too.
+[[gnu::noinline]] char *negativeline(char *line, std::uint64_t high,
+                                     std::uint64_t low, std::uint32_t decimals,
+                                     unsigned signeddigits)
 {
-	// The digits right-aligned in 16 columns, from the first eight bytes
-	// of the text and the last eight before the point; from 8 digits
-	// down, the first eight bytes hold them and what follows, which the
-	// decimals then take the place of.
-	storeword(line, BLANKS);
-	storeword(line + 8, BLANKS);
-	storeword(line + 16 - integers, loadword(text));
-	if (integers > 8)
-		storeword(line + 8, loadword(text + integers - 8));
+	storeword(line, high);
+	storeword(line + 8, low);
 	storeword(line + 16, decimals);
-	return dayclock(line + 20, elapsowhole, elapsowhole / SECPERDAY,
-	                decimals, 0);
-}
-
-// Writes the line of a count whose text of length 11 or 12 is its own
-// "%.3f" (yeartext, parse.h), as most counts of a year are. Sets length to
-// the line's and returns true; false for any other text.
-[[gnu::always_inline]] inline bool yearline(const char *arg,
-                                            std::size_t textlength, char *line,
-                                            std::size_t &length)
-{
-	std::uint64_t whole = 0;
-	std::uint64_t integers = 0;
-	std::uint64_t last = 0;
-	if (!yeartext(arg, textlength, whole, integers, last))
-		return false;
-	// The digits right-aligned in 16 columns, and the text's last four
-	// bytes, the point and the decimals. Setting bit 5 of the first byte
-	// makes the NUL in front of seven digits a blank, and leaves a digit,
-	// which has it set, as it is.
-	auto decimals = static_cast<std::uint32_t>(last >> 32);
-	storeword(line, BLANKS);
-	storeword(line + 8, integers | ' ');
-	storeword(line + 16, decimals);
-	// Below 10^8, x / 86400 is x * 101806633 >> 43: 101806633 / 2^43 is
-	// 1 / 86400 and 68992 / (86400 * 2^43) more, which adds less than
-	// 0.79 / 86400 to x / 86400, whose fraction is 86399 / 86400 at most.
-	// The factor fits the instruction where the division's would not.
-	char *end =
-	    dayclock(line + 20, whole, whole * 101806633 >> 43, decimals, 0);
-	length = static_cast<std::size_t>(end - line);
-	return true;
+	char *text = line + 16 - signeddigits;
+	*text = '-';
+	char *next = literal(line + 20, " = 001:00:00:");
+	for (std::size_t at = 0; at < 24; at += 8)
+		storeword(next + at, loadword(text + at));
+	next += signeddigits + 4;
+	*next = '\n';
+	return next + 1;
 }
 
 } // namespace
@@ -250,28 +210,22 @@ namespace {
 // ARGtoLINE's own body, always inlined where the program writes a line.
 [[gnu::always_inline]] inline std::size_t textline(const char *arg, char *line)
 {
-	std::size_t length = std::strlen(arg);
-	// A count of the year from its twelfth day on is 7 or 8 digits, a
-	// point and three decimals, its own "%.3f".
-	std::size_t linelength = 0;
-	if (length - 11 <= 1 && yearline(arg, length, line, linelength))
-		return linelength;
-	// Most other counts are plain digits with a few decimals, which need
-	// no double; the rest are read as atof reads them.
-	std::uint64_t whole = 0;
-	unsigned milli = 0;
-	double value = 0;
+	count found = ARGtoCOUNT(arg, std::strlen(arg));
 	char *end = nullptr;
-	reading found = ARGtoWHOLEMILLI(arg, length, whole, milli, value);
-	if (found == reading::owntext || found == reading::ownwhole)
-		end =
-		    ownline(line, arg, length - 4, whole, decimalsword(milli));
-	else if (found == reading::parts)
-		end = partsline(line, whole, milli, 0);
-	else if (found == reading::negativeparts)
-		end = negativeline(line, whole, milli);
-	else
-		return ELAPSOtoLINE(value, line);
+	switch (found.kind) {
+	case reading::digits:
+		end = digitsline(line, found);
+		break;
+	case reading::parts:
+		end = partsline(line, found.whole, found.milli, found.carry);
+		break;
+	case reading::negative:
+		end = negativeline(line, found.columns[0], found.columns[1],
+		                   found.decimals, found.signeddigits);
+		break;
+	default:
+		return ELAPSOtoLINE(found.value, line);
+	}
 	return static_cast<std::size_t>(end - line);
 }
 

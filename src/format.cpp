@@ -15,13 +15,6 @@ constexpr int FIXED3MAX = 314;
 // 10^9, the most that a 32-bit limb of decimal digits holds.
 constexpr std::uint32_t NINEDIGITS = 1000000000;
 
-// The place of the lowest byte of word that is not 0, for word not 0: for
-// a word of text, how many bytes come before it.
-unsigned lowestbyte(std::uint64_t word)
-{
-	return static_cast<unsigned>(__builtin_ctzll(word)) / 8;
-}
-
 // The eight decimal digits of n < 10^8, with its zeros in front, as the
 // values 0 to 9 of the bytes of a word, the first digit in the lowest
 // byte. The halves, then their pairs, then their digits, are split in
@@ -226,20 +219,6 @@ char *total3(char *out, std::uint64_t whole, unsigned milli)
 	}
 	end[-4] = '.';
 	threedigits(end - 3, milli);
-	return end;
-}
-
-char *negative3(char *out, std::uint64_t whole, unsigned milli, int width,
-                std::size_t &length)
-{
-	int digits = digitcount(whole);
-	out = pad(out, digits + 5, width);
-	*out = '-';
-	char *end = out + digits + 5;
-	endingat(end - 4, whole);
-	end[-4] = '.';
-	threedigits(end - 3, milli);
-	length = static_cast<std::size_t>(digits) + 5;
 	return end;
 }
 

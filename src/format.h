@@ -19,13 +19,6 @@ char *fixed3(char *out, double value, int width);
 // "%20.3f" writes a value that rounds to it. Returns the end of the text.
 char *total3(char *out, std::uint64_t whole, unsigned milli);
 
-// Writes -(whole + milli / 1000) (whole below 2^63, milli below 1000) as
-// "%*.3f" writes a value that rounds to it: a minus sign, the digits, the
-// point and three decimals, right-aligned in width columns. Returns the
-// end of the text; its length, without the blanks, is in length.
-char *negative3(char *out, std::uint64_t whole, unsigned milli, int width,
-                std::size_t &length);
-
 // Writes a day number n of 1000 or more as "%.0f" writes it (a line takes
 // the shorter ones from a table of its own). May store up to four NUL
 // bytes past the end of the text: out needs that room, and the bytes are
@@ -72,6 +65,13 @@ inline constexpr threedigittexts THREEDIGITTEXTS = makethreedigittexts();
 constexpr std::uint32_t threedigitword(unsigned n)
 {
 	return THREEDIGITTEXTS.text[n];
+}
+
+// ".ddd": the three decimals of milli < 1000 thousandths as a word of
+// text.
+constexpr std::uint32_t decimalsword(unsigned milli)
+{
+	return '.' | threedigitword(milli) << 8;
 }
 
 // Writes n < 1000 as three digits, as "%03u" does, and returns the end.

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "binary.h"
+#include "format.h"
 #include "words.h"
 
 namespace {
@@ -21,62 +22,6 @@ unsigned digitvalue(char c)
 bool decimaldigit(char c)
 {
 	return digitvalue(c) <= 9;
-}
-
-// Reads text that is nothing but digits[.digits], with a digit somewhere
-// and nothing but zeros after the third decimal: sets whole to the number
-// that its integer digits make and milli to its first three decimals as
-// thousandths. False for any other text, and for more than 19 integer
-// digits, which could make 2^64 or more.
-[[gnu::always_inline]] inline bool
-plaindecimal(const char *text, std::uint64_t &whole, unsigned &milli)
-{
-	constexpr std::ptrdiff_t MAXDIGITS = 19;
-	// In locals, which the text cannot alias, not in the references.
-	std::uint64_t integer = 0;
-	const char *next = text;
-	// Two digits a step where there are two: half the steps, each
-	// waiting on the one before.
-	for (;;) {
-		unsigned first = digitvalue(next[0]);
-		if (first > 9)
-			break;
-		unsigned second = digitvalue(next[1]);
-		if (second > 9) {
-			integer = integer * 10 + first;
-			next++;
-			break;
-		}
-		integer = integer * 100 + (first * 10 + second);
-		next += 2;
-	}
-	if (next - text > MAXDIGITS)
-		return false;
-	bool seen = next != text;
-	unsigned thousandths = 0;
-	if (*next == '.') {
-		next++;
-		unsigned place = 1000;
-		for (; decimaldigit(*next); next++) {
-			seen = true;
-			place /= 10;
-			if (place > 0)
-				thousandths += place * digitvalue(*next);
-			else if (*next != '0')
-				return false;
-		}
-	}
-	whole = integer;
-	milli = thousandths;
-	return seen && *next == '\0';
-}
-
-// The thousandths that the last three bytes of a word of digits make.
-unsigned lastthree(std::uint64_t text)
-{
-	std::uint64_t digits = (text >> 40) - (ZEROS >> 40);
-	return static_cast<unsigned>(
-	    (digits & 0xff) * 100 + (digits >> 8 & 0xff) * 10 + (digits >> 16));
 }
 
 #if defined(__cpp_lib_to_chars)
@@ -188,7 +133,7 @@ bool unsignednumber(const char *text, double &value)
 // strtod's reading of arg, done by from_chars wherever the library has
 // it: a C library's strtod may round some texts wrongly (mingw-w64's does,
 // between subnormals), and from_chars rounds every one correctly.
-double standardnumber(const char *arg)
+[[gnu::noinline]] double standardnumber(const char *arg)
 {
 	const char *next = arg;
 	while (*next == ' ' || (*next >= '\t' && *next <= '\r'))
@@ -206,81 +151,309 @@ double standardnumber(const char *arg)
 #else
 
 // Without from_chars for doubles the C library reads it.
-double standardnumber(const char *arg)
+[[gnu::noinline]] double standardnumber(const char *arg)
 {
 	return std::strtod(arg, nullptr);
 }
 
 #endif
 
-// What negativeplain found, returned whole: references to the caller's
-// variables would keep them out of registers on the other texts' way too.
-struct negativedigits {
-	bool plain;
-	std::uint64_t whole;
-	unsigned milli;
+// The bounds below which a count's text gives its line exactly, without
+// a double. Below 2^53 every whole number is a double. Below 2^43 the
+// doubles lie at most 2^-10 apart, so the one nearest to a count of
+// thousandths lies within 2^-11 s of it, nearer than the half thousandth
+// at which "%.3f" would round it elsewhere, and in the same whole second
+// (or that second exactly, for a second is a double): its line is the
+// line of the text's digits. Below 2^34 the doubles lie at most 2^-19
+// apart, so the one nearest to a text lies within 2^-20 s (0.95 us) of
+// it: "%.3f" rounds it as the text rounds, unless the text lies within
+// 1 us of a half thousandth or of the next whole second (roundedmilli).
+constexpr std::uint64_t WHOLEBOUND = std::uint64_t{1} << 53;
+constexpr std::uint64_t MILLIBOUND = std::uint64_t{1} << 43;
+constexpr std::uint64_t ROUNDBOUND = std::uint64_t{1} << 34;
+
+// ".000" as a word of text.
+constexpr std::uint32_t POINTZEROS = 0x3030302e;
+
+// The lowest and the highest bytes of four digits, a point and three
+// decimals, the last eight bytes of a count as "%.3f" writes it from 1000
+// up (outside, words.h).
+constexpr std::uint64_t TAILLOWEST = 0x3030302e30303030;
+constexpr std::uint64_t TAILHIGHEST = 0x3939392e39393939;
+
+// The largest whole number below 2^53 over 10^p, for each p up to 15: a
+// count of digits times 10^p is below 2^53 where they are at most this.
+struct powerlimits {
+	std::uint64_t power[16];
+	std::uint64_t limit[16];
 };
 
-// Reads arg, a minus sign and then plain digits (plaindecimal) below
-// 2^42, which are then the count's own (see ARGtoWHOLEMILLI): sets plain
-// where it is so. Kept out of line, where the other texts do not pay for
-// it.
-[[gnu::noinline]] negativedigits negativeplain(const char *arg)
+constexpr powerlimits makepowerlimits()
 {
-	std::uint64_t whole = 0;
-	unsigned milli = 0;
-	bool plain = plaindecimal(arg + 1, whole, milli) &&
-	             whole < std::uint64_t{1} << 42;
-	return {plain, whole, milli};
+	powerlimits table{};
+	std::uint64_t power = 1;
+	for (int p = 0; p < 16; p++) {
+		table.power[p] = power;
+		table.limit[p] = (WHOLEBOUND - 1) / power;
+		power *= 10;
+	}
+	return table;
+}
+
+constexpr powerlimits POWERLIMITS = makepowerlimits();
+
+// A count that is no plain decimal, read as strtod reads it.
+count valuecount(double value)
+{
+	return {reading::value, 0, 0, 0, {0, 0}, 0, 0, value};
+}
+
+// The value of the digits in the lowest three bytes of a word of digits.
+unsigned threevalue(std::uint64_t digits)
+{
+	digits -= ZEROS;
+	return static_cast<unsigned>((digits & 0xff) * 100 +
+	                             (digits >> 8 & 0xff) * 10 +
+	                             (digits >> 16 & 0xff));
+}
+
+// The first eight bytes of text of length n, with zeros after its end.
+// Every byte read is the text's or its NUL.
+[[gnu::always_inline]] inline std::uint64_t headword(const char *text,
+                                                     std::size_t n)
+{
+	if (n >= 7)
+		return loadword(text);
+	if (n >= 3)
+		return loadfour(text) | std::uint64_t{loadfour(text + n - 3)}
+		                            << (8 * (n - 3));
+	// One or two characters and the NUL, or the NUL alone.
+	std::uint64_t word = static_cast<unsigned char>(text[0]);
+	if (n >= 1)
+		word |= std::uint64_t{static_cast<unsigned char>(text[1])} << 8;
+	if (n == 2)
+		word |= std::uint64_t{static_cast<unsigned char>(text[2])}
+		        << 16;
+	return word;
+}
+
+// Reads text of length 11 or 12, 7 or 8 digits with no zero in front, a
+// point and three decimals, as "%.3f" writes most counts of a year, with
+// no branch between the two lengths, which come mixed. Sets whole to its
+// digits, integers to the eight bytes before the point, with a NUL in
+// front of seven digits, and last to the text's last eight bytes; false
+// for any other text.
+[[gnu::always_inline]] inline bool
+yeartext(const char *text, std::size_t length, std::uint64_t &whole,
+         std::uint64_t &integers, std::uint64_t &last)
+{
+	// The last eight bytes are four digits, the point and the decimals,
+	// and the first four are digits, the first of them not 0: between
+	// them they hold every byte, so the next four of the first eight
+	// need only be below 0x80 here.
+	constexpr std::uint64_t FIRSTLOWEST = 0x0000000030303031;
+	constexpr std::uint64_t FIRSTHIGHEST = 0x7f7f7f7f39393939;
+	// The low four bits of a digit are its value.
+	constexpr std::uint64_t VALUES = 0x0f0f0f0f0f0f0f0f;
+	std::uint64_t first = loadword(text);
+	std::uint64_t tail = loadword(text + length - 8);
+	if ((outside(tail, TAILLOWEST, TAILHIGHEST) |
+	     outside(first, FIRSTLOWEST, FIRSTHIGHEST)) != 0)
+		return false;
+	// Seven digits move up a byte, and the point out.
+	integers = first << (8 * (12 - length));
+	whole = eightdigitvalue(integers & VALUES);
+	last = tail;
+	return true;
+}
+
+// The decimals of a count below ROUNDBOUND whose text has more than three,
+// the first eight of them (padded with '0') in digits and the rest from
+// rest to end: its thousandths rounded as "%.3f" rounds its double, 1000
+// where they round up to a whole second. Above 1000 where only the double
+// can tell, and for text that is not all digits.
+[[gnu::always_inline]] inline unsigned
+roundedmilli(std::uint64_t digits, const char *rest, const char *end)
+{
+	constexpr unsigned UNKNOWN = 1001;
+	if (nondigits(digits) != 0)
+		return UNKNOWN;
+	std::uint32_t eight = eightdigitvalue(digits - ZEROS);
+	unsigned milli = eight / 100000;
+	unsigned next = eight / 100 % 1000;
+	bool more = eight % 100 != 0;
+	for (; rest < end; rest++) {
+		unsigned digit =
+		    static_cast<unsigned char>(*rest) - unsigned{'0'};
+		if (digit > 9)
+			return UNKNOWN;
+		more |= digit != 0;
+	}
+	// The text's decimals from the fourth on tell whether it lies within
+	// 1 us (0.001 thousandths) of a half thousandth (0.499 and more, to
+	// 0.501) or of the next whole second (0.999999 and more): there the
+	// double may lie either side. Elsewhere it lies 1 us or more away,
+	// and the double, nearer than that to the text, rounds as it does.
+	if (next == 500 || (next == 499 && more) ||
+	    (milli == 999 && next == 999 && more))
+		return UNKNOWN;
+	return milli + (next > 500);
 }
 
 } // namespace
 
-reading ARGtoWHOLEMILLI(const char *arg, std::size_t length,
-                        std::uint64_t &whole, unsigned &milli, double &value)
+count ARGtoCOUNT(const char *arg, std::size_t length)
 {
+	// Most counts of a year, in one check.
+	std::uint64_t whole = 0;
+	std::uint64_t integers = 0;
 	std::uint64_t last = 0;
-	bool own = false;
-	if (length - 8 <= 12 && pointthree(arg, length - 4, whole, last)) {
-		// 12 integer digits are below 10^12, and so below 2^42 (see
-		// below): nothing rounds the text.
-		own = arg[0] != '0';
-		milli = lastthree(last);
-		if (own && length <= 16)
-			return reading::owntext;
-	} else if (!plaindecimal(arg, whole, milli)) {
-		if (__builtin_expect(arg[0] == '-', 0)) {
-			negativedigits found = negativeplain(arg);
-			if (found.plain) {
-				whole = found.whole;
-				milli = found.milli;
-				return reading::negativeparts;
-			}
+	if (length - 11 <= 1 && yeartext(arg, length, whole, integers, last))
+		return {reading::digits,
+		        whole,
+		        0,
+		        0,
+		        {BLANKS, integers | BLANKS},
+		        static_cast<std::uint32_t>(last >> 32),
+		        0,
+		        0};
+
+	// Then any plain decimal: a sign, digits, and a point with decimals
+	// or an exponent, a word at a time where the text allows. Setting bit
+	// 5 of each byte makes the NULs of the words blanks, and leaves the
+	// digits, which have it set, as they are.
+	bool negative = arg[0] == '-';
+	const char *text = arg + negative;
+	std::size_t n = length - negative;
+	std::uint64_t head = headword(text, n);
+	std::uint64_t odd = nondigits(head);
+	std::size_t digits = 0;
+	std::uint64_t high = BLANKS;
+	std::uint64_t low = 0;
+	if (odd != 0) {
+		digits = lowestbyte(odd);
+		if (digits == 0)
+			return valuecount(standardnumber(arg));
+		auto shift = 8 * (8 - digits);
+		whole = eightdigitvalue((head - ZEROS) << shift);
+		low = head << shift | BLANKS;
+	} else {
+		// Eight digits or more, so eight bytes and the NUL at least:
+		// the next eight bytes, with zeros after the end.
+		std::uint64_t middle =
+		    n >= 15 ? loadword(text + 8)
+		            : loadword(text + n - 7) >> (8 * (15 - n));
+		std::uint64_t oddmiddle = nondigits(middle);
+		digits = oddmiddle != 0 ? 8 + lowestbyte(oddmiddle) : 16;
+		low = loadword(text + digits - 8);
+		whole = eightdigitvalue(low - ZEROS);
+		if (digits > 8) {
+			auto shift = 8 * (16 - digits);
+			whole += std::uint64_t{eightdigitvalue((head - ZEROS)
+			                                       << shift)} *
+			         100000000;
+			high = head << shift | BLANKS;
 		}
-		value = standardnumber(arg);
-		return reading::value;
 	}
-	// Below 2^42 seconds the doubles lie at most 2^-11 apart, so the one
-	// nearest to a count of thousandths lies within 2^-12 of it, nearer
-	// than the half thousandth at which %.3f would round it elsewhere; and
-	// it lies in the same whole second, or is that second exactly. The
-	// line of that double is then the line of the text's own digits.
-	if (whole < std::uint64_t{1} << 42)
-		return reading::parts;
-	// From there on the double rounds the text, and may take it to
-	// another whole second: up to 2^53 the double keeps its fraction.
-	if (whole < std::uint64_t{1} << 53) {
-		std::uint64_t textwhole = whole;
-		nearestthousandths(whole, milli);
-		return own && whole == textwhole ? reading::ownwhole
-		                                 : reading::parts;
+	// The columns hold the digits as "%.3f" writes them: no zero in
+	// front but a lone one.
+	if (text[0] == '0' && digits > 1)
+		return valuecount(standardnumber(arg));
+
+	unsigned milli = 0;
+	std::uint32_t decimals = POINTZEROS;
+	char next = text[digits];
+	if (next == '.') {
+		std::size_t places = n - digits - 1;
+		// The last seven bytes and the NUL, zeros in front of a
+		// shorter text.
+		std::uint64_t tail =
+		    n >= 7 ? loadword(text + n - 7) : head << (8 * (7 - n));
+		if (places <= 3) {
+			// The decimals, and '0' for those that are not there.
+			std::uint64_t padded =
+			    tail >> (8 * (7 - places)) | ZEROS << (8 * places);
+			if (nondigits(padded) != 0)
+				return valuecount(standardnumber(arg));
+			milli = threevalue(padded);
+			decimals =
+			    '.' | static_cast<std::uint32_t>(padded << 8);
+			if (whole >= MILLIBOUND) {
+				if (negative || whole >= WHOLEBOUND)
+					return valuecount(standardnumber(arg));
+				// The double rounds the text, and may take
+				// it to another whole second.
+				std::uint64_t textwhole = whole;
+				nearestthousandths(whole, milli);
+				if (whole != textwhole)
+					return {
+					    reading::parts, whole, milli, 0,
+					    {0, 0},         0,     0,     0};
+				decimals = decimalsword(milli);
+			}
+		} else {
+			if (whole >= ROUNDBOUND)
+				return valuecount(standardnumber(arg));
+			std::uint64_t first = places >= 8
+			                          ? loadword(text + digits + 1)
+			                          : tail >> (8 * (7 - places)) |
+			                                ZEROS << (8 * places);
+			milli = roundedmilli(first,
+			                     text + digits + 1 +
+			                         (places >= 8 ? 8 : places),
+			                     text + n);
+			if (milli > 1000)
+				return valuecount(standardnumber(arg));
+			// A fraction that rounds up to a whole second
+			// carries into each field alone.
+			if (milli == 1000) {
+				if (negative)
+					return valuecount(standardnumber(arg));
+				return {reading::parts, whole, 0, 1,
+				        {0, 0},         0,     0, 0};
+			}
+			decimals = decimalsword(milli);
+		}
+	} else if ((next | 0x20) == 'e') {
+		// Digits and a whole power of ten, as 17e3 is.
+		const char *power = text + digits + 1;
+		if (*power == '+')
+			power++;
+		unsigned p = digitvalue(power[0]);
+		if (p > 9)
+			return valuecount(standardnumber(arg));
+		if (power[1] != '\0') {
+			unsigned second = digitvalue(power[1]);
+			if (second > 9 || power[2] != '\0')
+				return valuecount(standardnumber(arg));
+			p = p * 10 + second;
+		}
+		if (negative || p > 15 || whole > POWERLIMITS.limit[p])
+			return valuecount(standardnumber(arg));
+		return {reading::parts,
+		        whole * POWERLIMITS.power[p],
+		        0,
+		        0,
+		        {0, 0},
+		        0,
+		        0,
+		        0};
+	} else if (next != '\0' || whole >= WHOLEBOUND) {
+		return valuecount(standardnumber(arg));
 	}
-	// Its bits give its whole seconds up to 2^63.
-	std::uint64_t significand = 0;
-	int exponent = 0;
-	nearestbinary(whole, milli, significand, exponent);
-	if (splitbinary(significand, exponent, whole, milli))
-		return reading::parts;
-	value = binaryvalue(significand, exponent);
-	return reading::value;
+
+	if (negative) {
+		// The sign goes in front of the digits, within the columns.
+		if (digits > 15)
+			return valuecount(standardnumber(arg));
+		return {reading::negative,
+		        whole,
+		        milli,
+		        0,
+		        {high, low},
+		        decimals,
+		        static_cast<unsigned>(digits) + 1,
+		        0};
+	}
+	return {reading::digits, whole, milli, 0, {high, low}, decimals, 0, 0};
 }

@@ -30,6 +30,14 @@ inline std::uint64_t loadword(const char *text)
 	return word;
 }
 
+// The four bytes at text as a word, the first in its lowest byte.
+inline std::uint32_t loadfour(const char *text)
+{
+	std::uint32_t word = 0;
+	std::memcpy(&word, text, sizeof word);
+	return word;
+}
+
 #else
 
 // A byte at a time on any other machine, which the compiler may merge
@@ -49,7 +57,23 @@ inline std::uint64_t loadword(const char *text)
 	return word;
 }
 
+inline std::uint32_t loadfour(const char *text)
+{
+	std::uint32_t word = 0;
+	for (int i = 0; i < 4; i++)
+		word |= std::uint32_t{static_cast<unsigned char>(text[i])}
+		        << (8 * i);
+	return word;
+}
+
 #endif
+
+// The place of the lowest byte of word that is not 0, for word not 0: for
+// a word of text, how many bytes come before it.
+inline unsigned lowestbyte(std::uint64_t word)
+{
+	return static_cast<unsigned>(__builtin_ctzll(word)) / 8;
+}
 
 // Bit 7 of each byte of a word of text that lies outside the range from
 // the same byte of low to that of high, where low <= high <= 0x7f: 0 when

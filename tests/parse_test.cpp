@@ -21,14 +21,11 @@ namespace {
 void expectread(const std::string &text)
 {
 	double want = exactstrtod(text.c_str());
-	std::uint64_t whole = 0;
-	unsigned milli = 0;
-	double value = 0;
-	if (ARGtoWHOLEMILLI(text.c_str(), std::strlen(text.c_str()), whole,
-	                    milli, value) == reading::value) {
-		ASSERT_TRUE(samedouble(value, want))
-		    << '"' << text << "\" reads as " << std::hexfloat << value
-		    << ", not " << want;
+	count found = ARGtoCOUNT(text.c_str(), std::strlen(text.c_str()));
+	if (found.kind == reading::value) {
+		ASSERT_TRUE(samedouble(found.value, want))
+		    << '"' << text << "\" reads as " << std::hexfloat
+		    << found.value << ", not " << want;
 	}
 	char line[ELAPSOLINEMAX];
 	ASSERT_EQ(std::string(line, ARGtoLINE(text.c_str(), line)),
@@ -44,6 +41,26 @@ std::string thousandthstext(std::uint64_t whole, unsigned milli)
 	std::snprintf(text, sizeof text, "%llu.%03u",
 	              static_cast<unsigned long long>(whole), milli);
 	return text;
+}
+
+// text as midpointtext writes it, "d.ddd...e<exponent>", in fixed
+// notation: digits with a point and decimals where it has a fraction.
+std::string fixednotation(const std::string &text)
+{
+	std::size_t e = text.find('e');
+	std::string digits = text.substr(0, e);
+	if (digits.size() > 1)
+		digits.erase(1, 1);
+	long exponent = std::stol(text.substr(e + 1));
+	if (exponent < 0)
+		return "0." +
+		       std::string(static_cast<std::size_t>(-exponent - 1),
+		                   '0') +
+		       digits;
+	auto integers = static_cast<std::size_t>(exponent) + 1;
+	if (digits.size() <= integers)
+		return digits + std::string(integers - digits.size(), '0');
+	return digits.substr(0, integers) + "." + digits.substr(integers);
 }
 
 TEST(Argument, ReadsLikeStrtodOnEveryForm)
@@ -173,6 +190,80 @@ TEST(Argument, ReadsLikeStrtodOnEveryForm)
 	    "9007199254.7409935",
 	    "90071992.54740993",
 	    "0000000000000000000000000009007199254740993.0",
+	    // Digits and a power of ten, and what is no such thing.
+	    "17e3",
+	    "1E15",
+	    "9e15",
+	    "1e16",
+	    "9007199254740991e0",
+	    "9007199254740992e0",
+	    "9007199254740993e0",
+	    "900719925474099e1",
+	    "900719925474100e1",
+	    "5e+2",
+	    "5e+",
+	    "5e-2",
+	    "5e",
+	    "5ex",
+	    "5e2x",
+	    "5e+2x",
+	    "05e2",
+	    "0e0",
+	    "1e015",
+	    "1e+015",
+	    "-5e3",
+	    "1.5e3",
+	    "5.e3",
+	    // More than three decimals, at and beside a half thousandth and
+	    // the next whole second, and either side of 2^34.
+	    "59.9995",
+	    "59.99950000001",
+	    "59.99949999999",
+	    "59.999499",
+	    "59.9994999",
+	    "59.9995001",
+	    "0.0625",
+	    "0.0005",
+	    "0.00049999999999",
+	    "86399.9999995",
+	    "86399.9999994999",
+	    "86399.99999949999",
+	    "86399.99999999999999",
+	    "8589934591.9999",
+	    "8589934591.99999999",
+	    "8589934592.1234",
+	    "17179869183.9999995",
+	    "17179869183.99949999",
+	    "17179869184.1234",
+	    "-59.9995",
+	    "-0.0004999",
+	    "-1.99999999",
+	    "-1.999999999999",
+	    "12345678.1234567890123456789",
+	    "1.2345a",
+	    "1.23456789a",
+	    "1.2345678901234a",
+	    // Signs and digits of every length about the words.
+	    "-1",
+	    "-12",
+	    "-123",
+	    "-1234567",
+	    "-12345678",
+	    "-123456789012345",
+	    "-1234567890123456",
+	    "1234567890123456",
+	    "12345678901234567",
+	    "9999999999999999",
+	    "-0.5",
+	    "-00.5",
+	    "00",
+	    "0.",
+	    "-0.",
+	    "7.",
+	    "7.1",
+	    "7.12",
+	    "7.123",
+	    "7.1234",
 	    // Plain digits with at most three decimals, either side of each
 	    // length that they are read by, with a zero in front or none.
 	    "0",
@@ -273,6 +364,48 @@ TEST(Argument, ReadsLikeStrtodOnGeneratedDecimals)
 		std::string below = at;
 		below[last] = static_cast<char>(below[last] - 1);
 		expectread(below.substr(0, e) + "9999" + below.substr(e));
+		if (HasFatalFailure())
+			return;
+	}
+}
+
+// Counts below 2^36 written with more than three decimals: the text's
+// own rounding gives the line, but for texts within a hair of a half
+// thousandth or of the next whole second, where the double decides. The
+// texts at, just above and just below the midpoints of the doubles about
+// each half thousandth and each whole second are those hairs, and their
+// doubles fall either side; random decimals of every length beside them.
+TEST(Argument, ReadsManyDecimalsLikeStrtod)
+{
+	std::mt19937_64 random(9);
+	for (int i = 0; i < 30000; i++) {
+		int bits = static_cast<int>(random() % 37);
+		std::uint64_t whole =
+		    bits == 0 ? 0
+		              : (std::uint64_t{1} << (bits - 1)) +
+		                    random() % (std::uint64_t{1} << (bits - 1));
+		auto milli = static_cast<unsigned>(random() % 1000);
+		std::string count = thousandthstext(whole, milli);
+		double half = exactstrtod((count + "5").c_str());
+		double next = static_cast<double>(whole + 1);
+		for (double low : {std::nextafter(half, 0.0), half,
+		                   std::nextafter(next, 0.0)}) {
+			std::string at = fixednotation(midpointtext(low));
+			if (at.find('.') == std::string::npos)
+				continue;
+			std::string below = at;
+			below.back() = static_cast<char>(below.back() - 1);
+			for (const std::string &text :
+			     {at, at + "1", below + "9999"}) {
+				expectread(text);
+				expectread("-" + text);
+			}
+		}
+		for (int places = 1; places <= 20; places++)
+			count += static_cast<char>('0' + random() % 10);
+		for (std::size_t end = count.find('.') + 4; end <= count.size();
+		     end++)
+			expectread(count.substr(0, end));
 		if (HasFatalFailure())
 			return;
 	}
@@ -407,30 +540,27 @@ TEST(Argument, ReadsEveryThousandthAtEveryScale)
 				std::string text =
 				    thousandthstext(whole, milli);
 				expectread(text);
-				// The fast paths that copy the text's digits
-				// into the line: they must take every count
-				// written as "%.3f" from 4 to 12 digits
-				// (owntext, read a word at a time), and from
-				// 2^42 to 2^53 exactly those whose double
-				// keeps the text's whole seconds (ownwhole).
-				// The line above holds either way; this holds
-				// that the fast paths are taken.
-				std::uint64_t got = 0;
-				unsigned gotmilli = 0;
-				double value = 0;
-				reading found =
-				    ARGtoWHOLEMILLI(text.c_str(), text.size(),
-				                    got, gotmilli, value);
-				std::size_t digits = text.size() - 4;
-				if (digits >= 4 && digits <= 12) {
-					EXPECT_EQ(found, reading::owntext)
+				// The fast path that copies the text's digits
+				// into the line must take every count written
+				// as "%.3f" below 2^43, and from there to 2^53
+				// exactly those whose double keeps the text's
+				// whole seconds; the others there are the
+				// double's whole seconds and thousandths. The
+				// line above holds either way; this holds that
+				// the fast paths are taken.
+				count found =
+				    ARGtoCOUNT(text.c_str(), text.size());
+				if (whole < std::uint64_t{1} << 43) {
+					EXPECT_EQ(found.kind, reading::digits)
 					    << text;
-				}
-				if (whole >= std::uint64_t{1} << 42 &&
-				    whole < std::uint64_t{1} << 53) {
-					EXPECT_EQ(found, got == whole
-					                     ? reading::ownwhole
-					                     : reading::parts)
+				} else if (whole < std::uint64_t{1} << 53) {
+					auto wholeofdouble =
+					    static_cast<std::uint64_t>(
+					        exactstrtod(text.c_str()));
+					EXPECT_EQ(found.kind,
+					          wholeofdouble == whole
+					              ? reading::digits
+					              : reading::parts)
 					    << text;
 				}
 			}
