@@ -20,8 +20,9 @@ constexpr unsigned MINPERDAY = 1440;
 // " = " as a word of text.
 constexpr std::uint64_t EQUALS = 0x203d20;
 
-// The days whose numbers have three digits or fewer.
+// The days whose numbers have three digits or fewer, and five or fewer.
 constexpr unsigned SHORTDAYS = 999;
+constexpr unsigned FIVEDIGITDAYS = 99999;
 
 // The words of text (words.h) that a line takes from tables, side by side
 // so that one address reaches them both: " = " and the number of the day
@@ -108,10 +109,23 @@ char *timeofday(char *out, std::size_t minute, unsigned second,
 	auto minute =
 	    static_cast<unsigned>(std::uint64_t{elapsoday} * 139811 >> 23);
 	unsigned second = elapsoday - minute * SECPERMIN;
-	// Day 1 is the first; most days are the year's own.
+	// Day 1 is the first; most days are the year's own. The days of an
+	// epoch-sized count, 4 or 5 digits, are their hundreds from the
+	// three-digit table, the zero in front of two left out, and their
+	// last two digits.
 	if (days < SHORTDAYS) {
 		storeword(out, LINETEXTS.days[days]);
 		out += 6;
+	} else if (days < FIVEDIGITDAYS) {
+		auto day = static_cast<unsigned>(days) + 1;
+		unsigned hundreds = day / 100;
+		unsigned zero = hundreds < 100;
+		storeword(
+		    out,
+		    EQUALS |
+		        std::uint64_t{threedigitword(hundreds) >> (8 * zero)}
+		            << 24);
+		out = twodigits(out + 6 - zero, day - hundreds * 100);
 	} else {
 		out = literal(out, " = ");
 		out = longdayfield(out, days + 1);

@@ -19,8 +19,8 @@ char *fixed3(char *out, double value, int width);
 // "%20.3f" writes a value that rounds to it. Returns the end of the text.
 char *total3(char *out, std::uint64_t whole, unsigned milli);
 
-// Writes a day number n of 1000 or more as "%.0f" writes it (a line takes
-// the shorter ones from a table of its own). May store up to four NUL
+// Writes a day number n of 1000 or more as "%.0f" writes it (a line
+// writes the ones below 100000 itself). May store up to four NUL
 // bytes past the end of the text: out needs that room, and the bytes are
 // the caller's to write over.
 [[gnu::noinline]] char *longdayfield(char *out, std::uint64_t n);

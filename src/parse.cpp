@@ -300,36 +300,23 @@ roundedmilli(std::uint64_t digits, const char *rest, const char *end)
 	return milli + (next > 500);
 }
 
-} // namespace
-
-count ARGtoCOUNT(const char *arg, std::size_t length)
+// Reads text, of n bytes, the argument arg after its minus sign if it is
+// negative, where it is a plain decimal: digits, and a point with
+// decimals or a power of ten, a word at a time where the text allows;
+// any other text as strtod reads arg. Setting bit 5 of each byte makes the
+// NULs of the words blanks, and leaves the digits, which have it set, as
+// they are.
+template <bool negative>
+[[gnu::always_inline]] inline count plaincount(const char *arg,
+                                               const char *text, std::size_t n)
 {
-	// Most counts of a year, in one check.
-	std::uint64_t whole = 0;
-	std::uint64_t integers = 0;
-	std::uint64_t last = 0;
-	if (length - 11 <= 1 && yeartext(arg, length, whole, integers, last))
-		return {reading::digits,
-		        whole,
-		        0,
-		        0,
-		        {BLANKS, integers | BLANKS},
-		        static_cast<std::uint32_t>(last >> 32),
-		        0,
-		        0};
-
-	// Then any plain decimal: a sign, digits, and a point with decimals
-	// or an exponent, a word at a time where the text allows. Setting bit
-	// 5 of each byte makes the NULs of the words blanks, and leaves the
-	// digits, which have it set, as they are.
-	bool negative = arg[0] == '-';
-	const char *text = arg + negative;
-	std::size_t n = length - negative;
 	std::uint64_t head = headword(text, n);
 	std::uint64_t odd = nondigits(head);
 	std::size_t digits = 0;
+	std::uint64_t whole = 0;
 	std::uint64_t high = BLANKS;
 	std::uint64_t low = 0;
+	char next = 0;
 	if (odd != 0) {
 		digits = lowestbyte(odd);
 		if (digits == 0)
@@ -337,33 +324,39 @@ count ARGtoCOUNT(const char *arg, std::size_t length)
 		auto shift = 8 * (8 - digits);
 		whole = eightdigitvalue((head - ZEROS) << shift);
 		low = head << shift | BLANKS;
+		next = static_cast<char>(head >> (8 * digits));
+	} else if (next = text[8], digitvalue(next) > 9) {
+		// Eight digits, so eight bytes and the NUL at least.
+		digits = 8;
+		whole = eightdigitvalue(head - ZEROS);
+		low = head;
 	} else {
-		// Eight digits or more, so eight bytes and the NUL at least:
-		// the next eight bytes, with zeros after the end.
+		// Nine or more: the next eight bytes, with zeros after the end.
 		std::uint64_t middle =
 		    n >= 15 ? loadword(text + 8)
 		            : loadword(text + n - 7) >> (8 * (15 - n));
 		std::uint64_t oddmiddle = nondigits(middle);
 		digits = oddmiddle != 0 ? 8 + lowestbyte(oddmiddle) : 16;
 		low = loadword(text + digits - 8);
-		whole = eightdigitvalue(low - ZEROS);
-		if (digits > 8) {
-			auto shift = 8 * (16 - digits);
-			whole += std::uint64_t{eightdigitvalue((head - ZEROS)
-			                                       << shift)} *
-			         100000000;
-			high = head << shift | BLANKS;
-		}
+		auto shift = 8 * (16 - digits);
+		whole =
+		    eightdigitvalue(low - ZEROS) +
+		    std::uint64_t{eightdigitvalue((head - ZEROS) << shift)} *
+		        100000000;
+		high = head << shift | BLANKS;
+		next = text[digits];
 	}
 	// The columns hold the digits as "%.3f" writes them: no zero in
 	// front but a lone one.
-	if (text[0] == '0' && digits > 1)
+	if ((head & 0xff) == '0' && digits > 1)
 		return valuecount(standardnumber(arg));
 
 	unsigned milli = 0;
 	std::uint32_t decimals = POINTZEROS;
-	char next = text[digits];
-	if (next == '.') {
+	if (next == '\0') {
+		if (whole >= WHOLEBOUND)
+			return valuecount(standardnumber(arg));
+	} else if (next == '.') {
 		std::size_t places = n - digits - 1;
 		// The last seven bytes and the NUL, zeros in front of a
 		// shorter text.
@@ -438,7 +431,7 @@ count ARGtoCOUNT(const char *arg, std::size_t length)
 		        0,
 		        0,
 		        0};
-	} else if (next != '\0' || whole >= WHOLEBOUND) {
+	} else {
 		return valuecount(standardnumber(arg));
 	}
 
@@ -456,4 +449,28 @@ count ARGtoCOUNT(const char *arg, std::size_t length)
 		        0};
 	}
 	return {reading::digits, whole, milli, 0, {high, low}, decimals, 0, 0};
+}
+
+} // namespace
+
+count ARGtoCOUNT(const char *arg, std::size_t length)
+{
+	// Most counts of a year, in one check.
+	std::uint64_t whole = 0;
+	std::uint64_t integers = 0;
+	std::uint64_t last = 0;
+	if (length - 11 <= 1 && yeartext(arg, length, whole, integers, last))
+		return {reading::digits,
+		        whole,
+		        0,
+		        0,
+		        {BLANKS, integers | BLANKS},
+		        static_cast<std::uint32_t>(last >> 32),
+		        0,
+		        0};
+	// A reader of its own for negative counts: the others do not pay
+	// for the sign.
+	if (arg[0] == '-')
+		return plaincount<true>(arg, arg + 1, length - 1);
+	return plaincount<false>(arg, arg, length);
 }
