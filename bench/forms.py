@@ -1,12 +1,20 @@
+#!/usr/bin/env python3
 """The forms in which users write counts, each a maker of random texts.
+
+    bench/forms.py DIR [COUNT]
 
 Every benchmark takes its counts from here, so that a figure for a form
 means the same texts wherever it is given. FORMS lists them in the order
-the figures are given, each as (name, example, maker); a maker takes a
-random.Random and how many texts to make.
+the figures are given, each as (name, what, maker); a maker takes a
+random.Random and how many texts to make. Run as a program, it writes
+COUNT texts of each form (65,536 unless given), one a line, to DIR/NAME.txt
+for line_bench, which reads them.
 """
 
 import math
+import os
+import random
+import sys
 
 YEAR = 365 * 86400
 DAYLIMIT = (2**31 - 1) * 86400
@@ -109,3 +117,18 @@ FORMS = [
     ("large", "10^13 s to 2^31 - 1 days, three decimals", large),
     ("awkward", "huge, tiny, negative, non-finite, %.17g", awkward),
 ]
+
+
+def main():
+    if len(sys.argv) not in (2, 3):
+        sys.exit(__doc__.split("\n\n")[1])
+    folder = sys.argv[1]
+    count = int(sys.argv[2]) if len(sys.argv) == 3 else 65536
+    os.makedirs(folder, exist_ok=True)
+    for name, _, make in FORMS:
+        with open(os.path.join(folder, name + ".txt"), "w") as out:
+            out.write("".join(text + "\n" for text in make(random.Random(1), count)))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,12 +1,11 @@
 // The line writer and the argument reader against the C library
-// conversions they replace, on typical counts and on awkward ones.
-#include <cfloat>
+// conversions they replace, on the counts of every form of bench/forms.py.
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -25,62 +24,39 @@ namespace {
 constexpr std::size_t SETSIZE = 65536;
 constexpr std::size_t mask = SETSIZE - 1;
 
-// Counts within a year, with three decimals, as a script hands them over.
-std::vector<double> typical()
+// The texts of a form of bench/forms.py, made into its file in the build
+// (ELAPSOFORMS, its folder): SETSIZE of them.
+std::vector<std::string> formtexts(const std::string &name)
 {
-	std::mt19937_64 random(1);
-	std::vector<double> counts(SETSIZE);
-	for (double &count : counts)
-		count = static_cast<double>(random() % 31536000000) / 1000;
-	return counts;
+	std::string path = std::string(ELAPSOFORMS) + "/" + name + ".txt";
+	std::FILE *file = std::fopen(path.c_str(), "r");
+	if (file == nullptr) {
+		std::fprintf(stderr, "line_bench: cannot read %s\n",
+		             path.c_str());
+		std::exit(1);
+	}
+	std::vector<std::string> texts;
+	char text[256];
+	while (texts.size() < SETSIZE && std::fgets(text, sizeof text, file)) {
+		text[std::strcspn(text, "\n")] = '\0';
+		texts.emplace_back(text);
+	}
+	(void)std::fclose(file);
+	if (texts.size() != SETSIZE) {
+		std::fprintf(stderr, "line_bench: %s holds too few texts\n",
+		             path.c_str());
+		std::exit(1);
+	}
+	return texts;
 }
 
-// Counts from 10^13 s up to the last day a 32-bit day counter holds, with
-// three decimals: more digits than a double holds exactly.
-std::vector<double> large()
+// The doubles of the texts, as the C library reads them.
+std::vector<double> countsof(const std::vector<std::string> &texts)
 {
-	std::mt19937_64 random(3);
-	std::vector<double> counts(SETSIZE);
-	for (double &count : counts)
-		count = static_cast<double>(10000000000000000 +
-		                            random() % 175542587100800000) /
-		        1000;
-	return counts;
-}
-
-// Huge, subnormal, negative and non-finite counts, and counts just below
-// whole units.
-std::vector<double> awkward()
-{
-	std::mt19937_64 random(2);
 	std::vector<double> counts;
-	while (counts.size() < SETSIZE) {
-		counts.push_back(std::ldexp(
-		    1.0 + static_cast<double>(random() % 1000) / 1000,
-		    static_cast<int>(random() % 2000) - 1000));
-		counts.push_back(std::nextafter(
-		    static_cast<double>(random() % 100000) * 86400, 0.0));
-		counts.push_back(DBL_TRUE_MIN *
-		                 static_cast<double>(random() % 1000));
-		counts.push_back(-static_cast<double>(random() % 1000000) / 7);
-		counts.push_back(random() % 2 ? HUGE_VAL : std::nan(""));
-		counts.push_back(
-		    1e13 + static_cast<double>(random() % 170000000000000));
-	}
-	counts.resize(SETSIZE);
+	for (const std::string &text : texts)
+		counts.push_back(std::strtod(text.c_str(), nullptr));
 	return counts;
-}
-
-std::vector<std::string> texts(const std::vector<double> &counts,
-                               const char *format)
-{
-	std::vector<std::string> out;
-	char text[64];
-	for (double count : counts) {
-		std::snprintf(text, sizeof text, format, count);
-		out.emplace_back(text);
-	}
-	return out;
 }
 
 void linewriter(benchmark::State &state, const std::vector<double> &counts)
@@ -179,32 +155,44 @@ void strtodreader(benchmark::State &state, const std::vector<std::string> &args)
 		    std::strtod(args[i++ & mask].c_str(), nullptr));
 }
 
-const std::vector<double> typicalcounts = typical();
-const std::vector<double> largecounts = large();
-const std::vector<double> awkwardcounts = awkward();
-const std::vector<std::string> typicaltexts = texts(typicalcounts, "%.3f");
-const std::vector<std::string> largetexts = texts(largecounts, "%.3f");
-const std::vector<std::string> awkwardtexts = texts(awkwardcounts, "%.17g");
-
-BENCHMARK_CAPTURE(linewriter, typical, typicalcounts);
-BENCHMARK_CAPTURE(snprintfwriter, typical, typicalcounts);
-BENCHMARK_CAPTURE(linewriter, large, largecounts);
-BENCHMARK_CAPTURE(snprintfwriter, large, largecounts);
-BENCHMARK_CAPTURE(linewriter, awkward, awkwardcounts);
-BENCHMARK_CAPTURE(snprintfwriter, awkward, awkwardcounts);
-BENCHMARK_CAPTURE(textline, typical, typicaltexts);
-BENCHMARK_CAPTURE(printftextline, typical, typicaltexts);
-BENCHMARK_CAPTURE(textline, large, largetexts);
-BENCHMARK_CAPTURE(printftextline, large, largetexts);
-BENCHMARK_CAPTURE(reader, typical, typicaltexts);
-BENCHMARK_CAPTURE(fromcharsreader, typical, typicaltexts);
-BENCHMARK_CAPTURE(strtodreader, typical, typicaltexts);
-BENCHMARK_CAPTURE(reader, large, largetexts);
-BENCHMARK_CAPTURE(fromcharsreader, large, largetexts);
-BENCHMARK_CAPTURE(strtodreader, large, largetexts);
-BENCHMARK_CAPTURE(reader, awkward, awkwardtexts);
-BENCHMARK_CAPTURE(strtodreader, awkward, awkwardtexts);
+// Every benchmark on every form's texts (or their doubles), as
+// NAME/FORM. The sets live as long as the program.
+void registerforms()
+{
+	for (const char *form :
+	     {"typical", "whole", "whole5", "one", "two", "epoch", "epoch3",
+	      "negative", "six", "shortest", "exponent", "epoch6", "large",
+	      "awkward"}) {
+		const auto *texts =
+		    new std::vector<std::string>(formtexts(form));
+		const auto *counts = new std::vector<double>(countsof(*texts));
+		std::string name = std::string("/") + form;
+		benchmark::RegisterBenchmark(("textline" + name).c_str(),
+		                             textline, *texts);
+		benchmark::RegisterBenchmark(("printftextline" + name).c_str(),
+		                             printftextline, *texts);
+		benchmark::RegisterBenchmark(("reader" + name).c_str(), reader,
+		                             *texts);
+		benchmark::RegisterBenchmark(("fromcharsreader" + name).c_str(),
+		                             fromcharsreader, *texts);
+		benchmark::RegisterBenchmark(("strtodreader" + name).c_str(),
+		                             strtodreader, *texts);
+		benchmark::RegisterBenchmark(("linewriter" + name).c_str(),
+		                             linewriter, *counts);
+		benchmark::RegisterBenchmark(("snprintfwriter" + name).c_str(),
+		                             snprintfwriter, *counts);
+	}
+}
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+	registerforms();
+	benchmark::Initialize(&argc, argv);
+	if (benchmark::ReportUnrecognizedArguments(argc, argv))
+		return 1;
+	benchmark::RunSpecifiedBenchmarks();
+	benchmark::Shutdown();
+	return 0;
+}

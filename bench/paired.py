@@ -1,17 +1,19 @@
 #!/usr/bin/env python3
 """Times two programs back to back on the same counts; gives the median ratio.
 
-    bench/paired.py PROGRAM OTHER [--rounds N] [--cpu N] [--drop-caches]
+    bench/paired.py PROGRAM OTHER [--rounds N] [--forms NAME ...] [--cpu N]
+                    [--drop-caches]
 
 Each round runs PROGRAM and OTHER one after the other, the order turning
-each round, on 60,000 typical counts, on 60,000 large ones, and started
-300 times in a row on one count, and takes the ratio of their wall times.
+each round, on 60,000 counts of each form of bench/forms.py (or of the
+forms named), and started 300 times in a row on one count, and takes the
+ratio of their wall times.
 Ratios of neighbouring runs take out most of what a change in the
 machine's load does to both; the report gives their median and range for
 each batch. Standard output goes to /dev/null; N pins every run to that
 one core; --drop-caches empties the page cache first (root only), which
 takes out how each program's file happens to sit in it
-(process.dropcaches). The counts are bench/process.py's.
+(process.dropcaches).
 """
 
 import argparse
@@ -20,6 +22,7 @@ import random
 import statistics
 
 import process
+from forms import FORMS
 
 
 def main():
@@ -27,16 +30,16 @@ def main():
     parser.add_argument("program")
     parser.add_argument("other")
     parser.add_argument("--rounds", type=int, default=21)
+    parser.add_argument("--forms", nargs="*", help="only these forms, by name")
     process.runoptions(parser)
     options = parser.parse_args()
     process.settle(options)
     programs = [os.path.abspath(options.program), os.path.abspath(options.other)]
 
-    batches = [
-        ("60,000 typical counts", process.typical(random.Random(1)), 1),
-        ("60,000 large counts", process.big(random.Random(2)), 1),
-        ("one count, 300 starts", ["61.5"], 300),
-    ]
+    batches = [("60,000 counts, " + name, make(random.Random(1), process.COUNTS), 1)
+               for name, _, make in FORMS
+               if not options.forms or name in options.forms]
+    batches.append(("one count, 300 starts", ["61.5"], 300))
     print("%d rounds%s; median ratio %s / %s, and range" % (
         options.rounds, "" if options.cpu is None else ", pinned to core %d" % options.cpu,
         options.program, options.other))
@@ -48,7 +51,7 @@ def main():
             for which in order:
                 taken[which] = process.run([programs[which]] + args, times=times)
             ratios.append(taken[0] / taken[1])
-        print("%-24s %6.3f   %.3f to %.3f" % (name, statistics.median(ratios), min(ratios), max(ratios)))
+        print("%-26s %6.3f   %.3f to %.3f" % (name, statistics.median(ratios), min(ratios), max(ratios)))
 
 
 if __name__ == "__main__":

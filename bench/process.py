@@ -31,8 +31,9 @@ import sys
 import tempfile
 import time
 
+from forms import large, typical
+
 COUNTS = 60000
-DAYLIMIT = (2**31 - 1) * 86400
 
 AWK = r"""BEGIN {
 	for (i = 1; i < ARGC; i++) {
@@ -54,16 +55,6 @@ for a in sys.argv[1:]:
     out.append("%20.3f = %03.0f:%02.0f:%02.0f:%06.3f\n" % (t, d + 1, h, m, r))
 sys.stdout.write("".join(out))
 """
-
-
-def typical(rng):
-    """Counts within a year, with three decimals."""
-    return ["%.3f" % (rng.randrange(365 * 86400 * 1000) / 1000) for _ in range(COUNTS)]
-
-
-def big(rng):
-    """Counts from 10^13 s up to the last day a 32-bit day counter holds."""
-    return ["%.3f" % (rng.randrange(10**16, DAYLIMIT * 1000) / 1000) for _ in range(COUNTS)]
 
 
 def run(argv, stdin_path=None, times=1):
@@ -171,8 +162,8 @@ def main():
             sys.exit(path + ": not built; configure with -DELAPSO_BENCHMARKS=ON")
 
     rng = random.Random(2026)
-    counts = typical(rng)
-    bigcounts = big(rng)
+    counts = typical(rng, COUNTS)
+    largecounts = large(rng, COUNTS)
     if not same_output([elapso] + counts, [baseline] + counts):
         sys.exit("elapso and the printf baseline disagree on the typical counts")
 
@@ -182,16 +173,16 @@ def main():
 
         commands = {
             "elapso": ([elapso] + counts, None),
-            "elapso, big counts": ([elapso] + bigcounts, None),
+            "elapso, large counts": ([elapso] + largecounts, None),
             "floor": ([floor] + counts, None),
-            "floor, big counts": ([floor] + bigcounts, None),
+            "floor, large counts": ([floor] + largecounts, None),
             "/bin/true": ([true] + counts, None),
             "printf baseline": ([baseline] + counts, None),
         }
         if options.compare:
             other = os.path.abspath(os.path.join(options.compare, "elapso"))
             commands["other elapso"] = ([other] + counts, None)
-            commands["other, big counts"] = ([other] + bigcounts, None)
+            commands["other, large counts"] = ([other] + largecounts, None)
         if tools["date"]:
             commands["date -u -f"] = ([tools["date"], "-u", "-f", "-", "+%j:%H:%M:%S.%3N"], dates.name)
         if tools["awk"]:
@@ -219,19 +210,19 @@ def main():
     def ratio(a, b, results=many):
         return results[a][0] / results[b][0]
 
-    print("elapso / floor                %6.2f   (target <= 1.10)" % ratio("elapso", "floor"))
+    print("elapso / floor                %6.2f   (target <= 1.06)" % ratio("elapso", "floor"))
     print("elapso / printf baseline      %6.2f   (target <= 0.20)" % ratio("elapso", "printf baseline"))
-    print("big counts / their floor      %6.2f   (target <= 1.20)"
-          % ratio("elapso, big counts", "floor, big counts"))
-    print("elapso 61.5 / floor 61.5      %6.2f   (target <= 1.08)"
+    print("large counts / their floor    %6.2f   (target <= 1.10)"
+          % ratio("elapso, large counts", "floor, large counts"))
+    print("elapso 61.5 / floor 61.5      %6.2f   (target <= 1.09)"
           % ratio("elapso 61.5", "floor 61.5", single))
     print("elapso / /bin/true            %6.2f" % ratio("elapso", "/bin/true"))
     print("peak memory above the floor   %6d KiB"
           % (many["elapso"][1] - many["floor"][1]))
     if options.compare:
         print("other elapso / floor          %6.2f" % ratio("other elapso", "floor"))
-        print("other, big counts / floor     %6.2f"
-              % ratio("other, big counts", "floor, big counts"))
+        print("other, large counts / floor   %6.2f"
+              % ratio("other, large counts", "floor, large counts"))
     for name in ("date -u -f", "awk", "python3"):
         if name in many:
             print("%-29s %6.2f" % (name + " / elapso", ratio(name, "elapso")))
