@@ -90,35 +90,31 @@ char *pad(char *out, int length, int width)
 	return out + (width - length);
 }
 
+// The powers of ten that a 64-bit word holds, 10^0 to 10^19.
+struct powersoften {
+	std::uint64_t power[20];
+};
+
+constexpr powersoften makepowersoften()
+{
+	powersoften table{};
+	std::uint64_t power = 1;
+	for (int p = 0; p < 20; p++) {
+		table.power[p] = power;
+		power *= 10;
+	}
+	return table;
+}
+
+constexpr powersoften POWERS = makepowersoften();
+
 // The number of decimal digits of n, from its bit length: 1233 / 4096 is
 // just above log10(2), so the estimate is right or one too many.
 int digitcount(std::uint64_t n)
 {
-	static constexpr std::uint64_t POWERS[] = {
-	    1,
-	    10,
-	    100,
-	    1000,
-	    10000,
-	    100000,
-	    1000000,
-	    10000000,
-	    100000000,
-	    1000000000,
-	    10000000000,
-	    100000000000,
-	    1000000000000,
-	    10000000000000,
-	    100000000000000,
-	    1000000000000000,
-	    10000000000000000,
-	    100000000000000000,
-	    1000000000000000000,
-	    10000000000000000000u,
-	};
 	int estimate = (bitlength(n | 1) * 1233 >> 12) + 1;
-	return estimate > 1 && n < POWERS[estimate - 1] ? estimate - 1
-	                                                : estimate;
+	return estimate > 1 && n < POWERS.power[estimate - 1] ? estimate - 1
+	                                                      : estimate;
 }
 
 // Writes n in decimal, as "%llu" does, and returns the end of the text.

@@ -31,16 +31,26 @@ char *total3(char *out, std::uint64_t whole, unsigned milli);
 char *widedecimal(char *out, std::uint32_t *limbs, int top);
 
 // "00" to "99", one after the other.
-inline constexpr char DIGITPAIRS[] = "0001020304050607080910111213141516171819"
-                                     "2021222324252627282930313233343536373839"
-                                     "4041424344454647484950515253545556575859"
-                                     "6061626364656667686970717273747576777879"
-                                     "8081828384858687888990919293949596979899";
+struct digitpairs {
+	char text[200];
+};
+
+constexpr digitpairs makedigitpairs()
+{
+	digitpairs pairs{};
+	for (unsigned n = 0; n < 100; n++) {
+		pairs.text[2 * n] = static_cast<char>('0' + n / 10);
+		pairs.text[2 * n + 1] = static_cast<char>('0' + n % 10);
+	}
+	return pairs;
+}
+
+inline constexpr digitpairs DIGITPAIRS = makedigitpairs();
 
 // Writes n < 100 as two digits, as "%02u" does, and returns the end.
 inline char *twodigits(char *out, unsigned n)
 {
-	std::memcpy(out, DIGITPAIRS + std::size_t{2} * n, 2);
+	std::memcpy(out, DIGITPAIRS.text + std::size_t{2} * n, 2);
 	return out + 2;
 }
 

@@ -19,12 +19,12 @@ unsigned digitvalue(char c)
 	return static_cast<unsigned char>(c) - unsigned{'0'};
 }
 
+#if defined(__cpp_lib_to_chars)
+
 bool decimaldigit(char c)
 {
 	return digitvalue(c) <= 9;
 }
-
-#if defined(__cpp_lib_to_chars)
 
 bool isdigitin(char c, bool hex)
 {
