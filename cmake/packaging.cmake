@@ -1,12 +1,12 @@
 # Packages by CPack: a Debian package, an RPM and a tar archive on Linux, a
-# zip archive on Windows. The version is the project's; nothing here
-# repeats it. Each package takes the program's component and its own
+# zip archive on Windows. The version is ELAPSO_VERSION
+# (releasedate.cmake); nothing here repeats it. Each package takes the program's component and its own
 # files: the Debian files (Debian's copyright and changelog, the lintian
 # overrides) only in the .deb, the licence as RPM's %license only in the
 # RPM, and the plain licence in the archives and in cmake --install.
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
-  set(CPACK_PACKAGE_FILE_NAME elapso-${PROJECT_VERSION}-win64)
+  set(CPACK_PACKAGE_FILE_NAME elapso-${ELAPSO_VERSION}-win64)
 else()
   install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT licence)
   set(CPACK_GENERATOR DEB RPM TGZ)
@@ -32,6 +32,9 @@ else()
 endif()
 
 set(CPACK_PACKAGE_NAME elapso)
+set(CPACK_PACKAGE_VERSION ${ELAPSO_VERSION})
+# The numbers alone, for the .msi.
+set(CPACK_ELAPSO_NUMBERS ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The elapso authors")
 set(CPACK_PACKAGE_CONTACT "The elapso authors <elapso@users.noreply.invalid>")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
@@ -95,8 +98,8 @@ list(APPEND CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
 if(NOT WIN32)
   string(REGEX REPLACE "^(...), (..) (...) (....) .*" "\\1 \\3 \\2 \\4" rpmdate "${ELAPSO_RELEASE_DATE_RFC2822}")
   file(WRITE ${PROJECT_BINARY_DIR}/rpm/changelog
-    "* ${rpmdate} ${CPACK_PACKAGE_CONTACT} - ${PROJECT_VERSION}-1\n"
-    "- Release ${PROJECT_VERSION}; see CHANGELOG.md in the sources for what it\n"
+    "* ${rpmdate} ${CPACK_PACKAGE_CONTACT} - ${ELAPSO_VERSION}-1\n"
+    "- Release ${ELAPSO_VERSION}; see CHANGELOG.md in the sources for what it\n"
     "  changed.\n")
   set(CPACK_RPM_CHANGELOG_FILE ${PROJECT_BINARY_DIR}/rpm/changelog)
 endif()
@@ -120,7 +123,7 @@ if(ELAPSO_SOURCE_RELEASE)
     message(FATAL_ERROR "The source release needs CMake 3.19 or later")
   endif()
   find_package(Git REQUIRED)
-  set(name elapso-${PROJECT_VERSION})
+  set(name elapso-${ELAPSO_VERSION})
   add_custom_target(sourcerelease ALL
     COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}
       -DOUTPUT=${PROJECT_BINARY_DIR}/${name}.tar.gz -DNAME=${name}

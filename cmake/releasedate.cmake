@@ -1,12 +1,31 @@
-# The release date of this version, from its heading in CHANGELOG.md
-# ("## 1.1.0 (2026-12-22)"), so that it is written in one place: as
-# ELAPSO_RELEASE_DATE (2026-12-22) for the manual page, and as
-# ELAPSO_RELEASE_DATE_RFC2822 (Tue, 22 Dec 2026 00:00:00 +0000) for the
-# Debian and RPM changelogs.
+# The version that packages carry and the release date, from the top
+# heading of CHANGELOG.md, so that each is written in one place.
+# "## 1.2.0 (2026-12-25)", with 1.2.0 the project's VERSION, is that
+# release: ELAPSO_VERSION is 1.2.0. "## Unreleased" is a build between
+# releases, on its way to VERSION, which has no heading yet: ELAPSO_VERSION
+# is 1.3.0~dev, which Debian and RPM sort before 1.3.0 and after 1.2.0,
+# and the date is the last release's. Fields that take numbers alone (the
+# Windows version resource, the .msi's ProductVersion) take VERSION.
+# The date is given as ELAPSO_RELEASE_DATE (2026-12-25) for the manual
+# page, and as ELAPSO_RELEASE_DATE_RFC2822 (Fri, 25 Dec 2026 00:00:00
+# +0000) for the Debian and RPM changelogs.
+file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md headings REGEX "^## ")
+list(GET headings 0 top)
 file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md heading
   REGEX "^## ${PROJECT_VERSION} \\([0-9]+-[0-9]+-[0-9]+\\)$")
-if(NOT heading)
-  message(FATAL_ERROR "CHANGELOG.md has no heading \"## ${PROJECT_VERSION} (YYYY-MM-DD)\" for this version")
+if(top STREQUAL "## Unreleased")
+  if(heading)
+    message(FATAL_ERROR "CHANGELOG.md has entries under \"Unreleased\" and a heading for ${PROJECT_VERSION}, "
+      "the project's VERSION: raise VERSION in CMakeLists.txt to the next release")
+  endif()
+  set(ELAPSO_VERSION ${PROJECT_VERSION}~dev)
+  list(FILTER headings INCLUDE REGEX "^## [0-9.]+ \\([0-9]+-[0-9]+-[0-9]+\\)$")
+  list(GET headings 0 heading)
+elseif(top STREQUAL heading)
+  set(ELAPSO_VERSION ${PROJECT_VERSION})
+else()
+  message(FATAL_ERROR "CHANGELOG.md's top heading is \"${top}\", not \"## Unreleased\" "
+    "nor \"## ${PROJECT_VERSION} (YYYY-MM-DD)\" for the project's VERSION")
 endif()
 string(REGEX REPLACE ".*\\((.*)\\)" "\\1" ELAPSO_RELEASE_DATE "${heading}")
 string(REGEX MATCHALL "[0-9]+" parts "${ELAPSO_RELEASE_DATE}")
@@ -36,4 +55,6 @@ math(EXPR monthindex "${month} - 1")
 list(GET months ${monthindex} monthname)
 set(ELAPSO_RELEASE_DATE_RFC2822 "${weekdayname}, ${daytext} ${monthname} ${yeartext} 00:00:00 +0000")
 unset(heading)
+unset(headings)
+unset(top)
 unset(parts)

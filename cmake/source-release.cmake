@@ -2,8 +2,10 @@
 # writes FILE, a .tar.gz of exactly the tracked files of the commit that
 # DIR has checked out, under NAME/. git archive takes the times from the
 # commit, and gzip -n leaves out a name and time of its own, so the same
-# commit gives the same bytes.
-execute_process(COMMAND ${GIT} -C ${SOURCE} archive --format=tar --prefix=${NAME}/
+# commit gives the same bytes. tar.umask 022 gives the folders and the
+# executable files 0755 and the rest 0644, as the other packages have
+# them; git's own default leaves them group-writable.
+execute_process(COMMAND ${GIT} -C ${SOURCE} -c tar.umask=0022 archive --format=tar --prefix=${NAME}/
     -o ${OUTPUT}.tar HEAD
   COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND gzip -9nf ${OUTPUT}.tar COMMAND_ERROR_IS_FATAL ANY)
