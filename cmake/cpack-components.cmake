@@ -13,3 +13,9 @@ set(CPACK_INSTALL_CMAKE_PROJECTS "")
 foreach(component IN LISTS components)
   list(APPEND CPACK_INSTALL_CMAKE_PROJECTS ${build} elapso ${component} /)
 endforeach()
+
+# Said when packages are made, not when the program is only built.
+if(CMAKE_VERSION VERSION_LESS 3.19)
+  message(WARNING "CMake ${CMAKE_VERSION} runs no script around CPack (3.19 does): "
+    "its packages keep the umask's modes, the .deb is not reproducible and no SHA256SUMS is written")
+endif()

@@ -47,10 +47,6 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTOR
 # file takes the mode of its kind whatever the umask; after, the .deb's
 # members and the archives are written again without the build's owner,
 # modes and times, and SHA256SUMS lists every release file made so far.
-if(CMAKE_VERSION VERSION_LESS 3.19)
-  message(WARNING "CMake ${CMAKE_VERSION} runs no script around CPack (3.19 does): "
-    "its packages keep the umask's modes, the .deb is not reproducible and no SHA256SUMS is written")
-endif()
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package-modes.cmake)
 set(CPACK_POST_BUILD_SCRIPTS
   ${PROJECT_SOURCE_DIR}/cmake/deterministic-deb.cmake
