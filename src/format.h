@@ -38,7 +38,7 @@ struct digitpairs {
 constexpr digitpairs makedigitpairs()
 {
 	digitpairs pairs{};
-	for (unsigned n = 0; n < 100; n++) {
+	for (std::size_t n = 0; n < 100; n++) {
 		pairs.text[2 * n] = static_cast<char>('0' + n / 10);
 		pairs.text[2 * n + 1] = static_cast<char>('0' + n % 10);
 	}
