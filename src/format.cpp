@@ -90,24 +90,6 @@ char *pad(char *out, int length, int width)
 	return out + (width - length);
 }
 
-// The powers of ten that a 64-bit word holds, 10^0 to 10^19.
-struct powersoften {
-	std::uint64_t power[20];
-};
-
-constexpr powersoften makepowersoften()
-{
-	powersoften table{};
-	std::uint64_t power = 1;
-	for (int p = 0; p < 20; p++) {
-		table.power[p] = power;
-		power *= 10;
-	}
-	return table;
-}
-
-constexpr powersoften POWERS = makepowersoften();
-
 // The number of decimal digits of n, from its bit length: 1233 / 4096 is
 // just above log10(2), so the estimate is right or one too many.
 int digitcount(std::uint64_t n)

@@ -30,6 +30,24 @@ char *total3(char *out, std::uint64_t whole, unsigned milli);
 // up.
 char *widedecimal(char *out, std::uint32_t *limbs, int top);
 
+// The powers of ten that a 64-bit word holds, 10^0 to 10^19.
+struct powersoften {
+	std::uint64_t power[20];
+};
+
+constexpr powersoften makepowersoften()
+{
+	powersoften table{};
+	std::uint64_t power = 1;
+	for (int p = 0; p < 20; p++) {
+		table.power[p] = power;
+		power *= 10;
+	}
+	return table;
+}
+
+inline constexpr powersoften POWERS = makepowersoften();
+
 // "00" to "99", one after the other.
 struct digitpairs {
 	char text[200];

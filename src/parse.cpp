@@ -181,22 +181,18 @@ constexpr std::uint32_t POINTZEROS = 0x3030302e;
 constexpr std::uint64_t TAILLOWEST = 0x3030302e30303030;
 constexpr std::uint64_t TAILHIGHEST = 0x3939392e39393939;
 
-// The largest whole number below 2^53 over 10^p, for each p up to 15: a
-// count of digits times 10^p is below 2^53 where they are at most this.
+// The largest whole number below 2^53 over 10^p (format.h's POWERS), for
+// each p up to 15: a count of digits times 10^p is below 2^53 where they
+// are at most this.
 struct powerlimits {
-	std::uint64_t power[16];
 	std::uint64_t limit[16];
 };
 
 constexpr powerlimits makepowerlimits()
 {
 	powerlimits table{};
-	std::uint64_t power = 1;
-	for (int p = 0; p < 16; p++) {
-		table.power[p] = power;
-		table.limit[p] = (WHOLEBOUND - 1) / power;
-		power *= 10;
-	}
+	for (int p = 0; p < 16; p++)
+		table.limit[p] = (WHOLEBOUND - 1) / POWERS.power[p];
 	return table;
 }
 
@@ -215,6 +211,13 @@ unsigned threevalue(std::uint64_t digits)
 	return static_cast<unsigned>((digits & 0xff) * 100 +
 	                             (digits >> 8 & 0xff) * 10 +
 	                             (digits >> 16 & 0xff));
+}
+
+// The decimals of a text whose last seven bytes and NUL are tail, for
+// places up to 7 of them, as a word with '0' for the places beyond.
+inline std::uint64_t paddeddecimals(std::uint64_t tail, std::size_t places)
+{
+	return tail >> (8 * (7 - places)) | ZEROS << (8 * places);
 }
 
 // The first eight bytes of text of length n, with zeros after its end.
@@ -283,8 +286,7 @@ roundedmilli(std::uint64_t digits, const char *rest, const char *end)
 	unsigned next = eight / 100 % 1000;
 	bool more = eight % 100 != 0;
 	for (; rest < end; rest++) {
-		unsigned digit =
-		    static_cast<unsigned char>(*rest) - unsigned{'0'};
+		unsigned digit = digitvalue(*rest);
 		if (digit > 9)
 			return UNKNOWN;
 		more |= digit != 0;
@@ -363,9 +365,7 @@ template <bool negative>
 		std::uint64_t tail =
 		    n >= 7 ? loadword(text + n - 7) : head << (8 * (7 - n));
 		if (places <= 3) {
-			// The decimals, and '0' for those that are not there.
-			std::uint64_t padded =
-			    tail >> (8 * (7 - places)) | ZEROS << (8 * places);
+			std::uint64_t padded = paddeddecimals(tail, places);
 			if (nondigits(padded) != 0)
 				return valuecount(standardnumber(arg));
 			milli = threevalue(padded);
@@ -387,10 +387,9 @@ template <bool negative>
 		} else {
 			if (whole >= ROUNDBOUND)
 				return valuecount(standardnumber(arg));
-			std::uint64_t first = places >= 8
-			                          ? loadword(text + digits + 1)
-			                          : tail >> (8 * (7 - places)) |
-			                                ZEROS << (8 * places);
+			std::uint64_t first =
+			    places >= 8 ? loadword(text + digits + 1)
+			                : paddeddecimals(tail, places);
 			milli = roundedmilli(first,
 			                     text + digits + 1 +
 			                         (places >= 8 ? 8 : places),
@@ -424,7 +423,7 @@ template <bool negative>
 		if (negative || p > 15 || whole > POWERLIMITS.limit[p])
 			return valuecount(standardnumber(arg));
 		return {reading::parts,
-		        whole * POWERLIMITS.power[p],
+		        whole * POWERS.power[p],
 		        0,
 		        0,
 		        {0, 0},
