@@ -422,6 +422,21 @@ template <bool negative>
 		}
 		if (negative || p > 15 || whole > POWERLIMITS.limit[p])
 			return valuecount(standardnumber(arg));
+		// The count's digits, below 2^53 and so 16 at most, are the
+		// text's with p zeros after them: each moves p columns to
+		// the left, and zeros fill the last p.
+		if (p - 1 < 7) {
+			auto shift = 8 * p;
+			return {reading::digits,
+			        whole * POWERS.power[p],
+			        0,
+			        0,
+			        {high >> shift | low << (64 - shift),
+			         low >> shift | ZEROS << (64 - shift)},
+			        POINTZEROS,
+			        0,
+			        0};
+		}
 		return {reading::parts,
 		        whole * POWERS.power[p],
 		        0,

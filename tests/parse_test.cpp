@@ -597,6 +597,30 @@ TEST(Argument, ReadsBothEndsOfEveryDay)
 		}
 }
 
+// Digits and a power of ten, of every length to past a double's whole
+// numbers: the line holds, and below 2^53 the count's digits come from
+// the text's, moved left by a power of up to 7.
+TEST(Argument, ReadsDigitsAndAPowerOfTen)
+{
+	const std::string digits = "9876543210123456789";
+	for (std::size_t length = 1; length <= digits.size(); length++)
+		for (int power = 0; power <= 20; power++)
+			for (const char *mark : {"e", "E+"}) {
+				std::string text = digits.substr(0, length) +
+				                   mark + std::to_string(power);
+				expectread(text);
+				count found =
+				    ARGtoCOUNT(text.c_str(), text.size());
+				if (power >= 1 && power <= 7 &&
+				    exactstrtod(text.c_str()) < 0x1p53) {
+					EXPECT_EQ(found.kind, reading::digits)
+					    << text;
+				}
+				if (HasFatalFailure())
+					return;
+			}
+}
+
 // Plain texts of every length to past the 19 integer digits, with the
 // point anywhere or nowhere, and at each place in turn a byte just outside
 // the digits, one with the high bit of a digit, a point, a zero or the end:
