@@ -27,10 +27,13 @@ constexpr unsigned FIVEDIGITDAYS = 99999;
 // The words of text (words.h) that a line takes from tables, side by side
 // so that one address reaches them both: " = " and the number of the day
 // after each count of whole days below SHORTDAYS, as "%03u" writes it;
-// and ":hh:mm:" for each minute of a day.
+// ":hh:mm:" for each minute of a day; and " = " and the hundreds of a day
+// of 4 or 5 digits, with no zero in front, and in the last byte how long
+// that text is.
 struct linetexts {
 	std::uint64_t days[SHORTDAYS];
 	std::uint64_t clock[MINPERDAY];
+	std::uint64_t hundreds[(FIVEDIGITDAYS + 1) / 100];
 };
 
 constexpr linetexts makelinetexts()
@@ -39,6 +42,15 @@ constexpr linetexts makelinetexts()
 	for (unsigned whole = 0; whole < SHORTDAYS; whole++)
 		texts.days[whole] =
 		    EQUALS | std::uint64_t{threedigitword(whole + 1)} << 24;
+	for (unsigned hundreds = 10; hundreds <= FIVEDIGITDAYS / 100;
+	     hundreds++) {
+		unsigned zero = hundreds < 100;
+		texts.hundreds[hundreds] =
+		    EQUALS |
+		    std::uint64_t{threedigitword(hundreds) >> (8 * zero)}
+		        << 24 |
+		    std::uint64_t{6 - zero} << 56;
+	}
 	for (unsigned minute = 0; minute < MINPERDAY; minute++) {
 		unsigned hh = minute / MINPERHOUR;
 		unsigned mm = minute % MINPERHOUR;
@@ -101,6 +113,23 @@ char *timeofday(char *out, std::size_t minute, unsigned second,
                                              std::uint32_t decimals,
                                              unsigned carry)
 {
+	// Day 1 is the first; most days are the year's own. The days of an
+	// epoch-sized count, 4 or 5 digits, are their hundreds from a table
+	// and their last two digits, which write over the table word's last
+	// byte, or the clock does.
+	if (days < SHORTDAYS) {
+		storeword(out, LINETEXTS.days[days]);
+		out += 6;
+	} else if (days < FIVEDIGITDAYS) {
+		auto day = static_cast<unsigned>(days) + 1;
+		unsigned hundreds = day / 100;
+		std::uint64_t text = LINETEXTS.hundreds[hundreds];
+		storeword(out, text);
+		out = twodigits(out + (text >> 56), day - hundreds * 100);
+	} else {
+		out = literal(out, " = ");
+		out = longdayfield(out, days + 1);
+	}
 	// Each division by a constant is a multiply and a shift. Below 86400,
 	// x / 60 is x * 139811 >> 23: 139811 / 2^23 is 1 / 60 and 52 / (60 *
 	// 2^23) more, which adds less than 0.009 to x / 60, whose fraction is
@@ -109,27 +138,6 @@ char *timeofday(char *out, std::size_t minute, unsigned second,
 	auto minute =
 	    static_cast<unsigned>(std::uint64_t{elapsoday} * 139811 >> 23);
 	unsigned second = elapsoday - minute * SECPERMIN;
-	// Day 1 is the first; most days are the year's own. The days of an
-	// epoch-sized count, 4 or 5 digits, are their hundreds from the
-	// three-digit table, the zero in front of two left out, and their
-	// last two digits.
-	if (days < SHORTDAYS) {
-		storeword(out, LINETEXTS.days[days]);
-		out += 6;
-	} else if (days < FIVEDIGITDAYS) {
-		auto day = static_cast<unsigned>(days) + 1;
-		unsigned hundreds = day / 100;
-		unsigned zero = hundreds < 100;
-		storeword(
-		    out,
-		    EQUALS |
-		        std::uint64_t{threedigitword(hundreds) >> (8 * zero)}
-		            << 24);
-		out = twodigits(out + 6 - zero, day - hundreds * 100);
-	} else {
-		out = literal(out, " = ");
-		out = longdayfield(out, days + 1);
-	}
 	return timeofday(out, minute, second + carry, decimals);
 }
 

@@ -360,17 +360,21 @@ template <bool negative>
 			return valuecount(standardnumber(arg));
 	} else if (next == '.') {
 		std::size_t places = n - digits - 1;
-		// The last seven bytes and the NUL, zeros in front of a
-		// shorter text.
-		std::uint64_t tail =
-		    n >= 7 ? loadword(text + n - 7) : head << (8 * (7 - n));
 		if (places <= 3) {
-			std::uint64_t padded = paddeddecimals(tail, places);
-			if (nondigits(padded) != 0)
+			// The point and the decimals in the first bytes of
+			// a word, with '0' for the places beyond them.
+			std::uint64_t point = n <= 8 ? head >> (8 * digits)
+			                             : loadword(text + n - 8) >>
+			                                   (8 * (7 - places));
+			decimals = static_cast<std::uint32_t>(
+			    point | ZEROS << (8 * (places + 1)));
+			// outside() in 32 bits: of the three decimals, the
+			// lowest byte that is no digit is always seen.
+			std::uint32_t three = decimals >> 8;
+			if (((three - 0x303030) | (three + 0x464646)) &
+			    0x808080)
 				return valuecount(standardnumber(arg));
-			milli = threevalue(padded);
-			decimals =
-			    '.' | static_cast<std::uint32_t>(padded << 8);
+			milli = threevalue(decimals >> 8);
 			if (whole >= MILLIBOUND) {
 				if (negative || whole >= WHOLEBOUND)
 					return valuecount(standardnumber(arg));
@@ -387,6 +391,10 @@ template <bool negative>
 		} else {
 			if (whole >= ROUNDBOUND)
 				return valuecount(standardnumber(arg));
+			// The last seven bytes and the NUL, zeros in front
+			// of a shorter text.
+			std::uint64_t tail = n >= 7 ? loadword(text + n - 7)
+			                            : head << (8 * (7 - n));
 			std::uint64_t first =
 			    places >= 8 ? loadword(text + digits + 1)
 			                : paddeddecimals(tail, places);
