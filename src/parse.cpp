@@ -302,6 +302,15 @@ roundedmilli(std::uint64_t digits, const char *rest, const char *end)
 	return milli + (next > 500);
 }
 
+// Whether the word of text ".ddd" holds three digits after its point: the
+// test of outside() (words.h) in 32 bits, of which the lowest byte that is
+// no digit is always seen.
+inline bool threedecimals(std::uint32_t decimals)
+{
+	std::uint32_t three = decimals >> 8;
+	return (((three - 0x303030) | (three + 0x464646)) & 0x808080) == 0;
+}
+
 // Reads text, of n bytes, the argument arg after its minus sign if it is
 // negative, where it is a plain decimal: digits, and a point with
 // decimals or a power of ten, a word at a time where the text allows;
@@ -333,12 +342,12 @@ template <bool negative>
 		whole = eightdigitvalue(head - ZEROS);
 		low = head;
 	} else {
-		// Nine or more: the next eight bytes, with zeros after the end.
-		std::uint64_t middle =
-		    n >= 15 ? loadword(text + 8)
-		            : loadword(text + n - 7) >> (8 * (15 - n));
-		std::uint64_t oddmiddle = nondigits(middle);
-		digits = oddmiddle != 0 ? 8 + lowestbyte(oddmiddle) : 16;
+		// Nine or more. The eight bytes that end the text, or its
+		// sixteenth byte in a longer one, hold every byte after the
+		// first eight up to there.
+		std::size_t end = n < 16 ? n : 16;
+		std::uint64_t oddlast = nondigits(loadword(text + end - 8));
+		digits = oddlast != 0 ? end - 8 + lowestbyte(oddlast) : end;
 		low = loadword(text + digits - 8);
 		auto shift = 8 * (16 - digits);
 		whole =
@@ -347,6 +356,10 @@ template <bool negative>
 		        100000000;
 		high = head << shift | BLANKS;
 		next = text[digits];
+		// Every whole number below 2^53 is a double; no text above
+		// it is read here, whatever follows its digits.
+		if (whole >= WHOLEBOUND)
+			return valuecount(standardnumber(arg));
 	}
 	// The columns hold the digits as "%.3f" writes them: no zero in
 	// front but a lone one.
@@ -356,8 +369,6 @@ template <bool negative>
 	unsigned milli = 0;
 	std::uint32_t decimals = POINTZEROS;
 	if (next == '\0') {
-		if (whole >= WHOLEBOUND)
-			return valuecount(standardnumber(arg));
 	} else if (next == '.') {
 		std::size_t places = n - digits - 1;
 		if (places <= 3) {
@@ -368,15 +379,11 @@ template <bool negative>
 			                                   (8 * (7 - places));
 			decimals = static_cast<std::uint32_t>(
 			    point | ZEROS << (8 * (places + 1)));
-			// outside() in 32 bits: of the three decimals, the
-			// lowest byte that is no digit is always seen.
-			std::uint32_t three = decimals >> 8;
-			if (((three - 0x303030) | (three + 0x464646)) &
-			    0x808080)
+			if (!threedecimals(decimals))
 				return valuecount(standardnumber(arg));
 			milli = threevalue(decimals >> 8);
 			if (whole >= MILLIBOUND) {
-				if (negative || whole >= WHOLEBOUND)
+				if (negative)
 					return valuecount(standardnumber(arg));
 				// The double rounds the text, and may take
 				// it to another whole second.
