@@ -175,12 +175,6 @@ constexpr std::uint64_t ROUNDBOUND = std::uint64_t{1} << 34;
 // ".000" as a word of text.
 constexpr std::uint32_t POINTZEROS = 0x3030302e;
 
-// The lowest and the highest bytes of four digits, a point and three
-// decimals, the last eight bytes of a count as "%.3f" writes it from 1000
-// up (outside, words.h).
-constexpr std::uint64_t TAILLOWEST = 0x3030302e30303030;
-constexpr std::uint64_t TAILHIGHEST = 0x3939392e39393939;
-
 // The largest whole number below 2^53 over 10^p (format.h's POWERS), for
 // each p up to 15: a count of digits times 10^p is below 2^53 where they
 // are at most this.
@@ -240,33 +234,83 @@ inline std::uint64_t paddeddecimals(std::uint64_t tail, std::size_t places)
 	return word;
 }
 
-// Reads text of length 11 or 12, 7 or 8 digits with no zero in front, a
-// point and three decimals, as "%.3f" writes most counts of a year, with
-// no branch between the two lengths, which come mixed. Sets whole to its
-// digits, integers to the eight bytes before the point, with a NUL in
-// front of seven digits, and last to the text's last eight bytes; false
-// for any other text.
-[[gnu::always_inline]] inline bool
-yeartext(const char *text, std::size_t length, std::uint64_t &whole,
-         std::uint64_t &integers, std::uint64_t &last)
+// The lowest and the highest bytes of a text's last eight when it ends in
+// a point and places decimals after digits, or in digits alone where
+// places is 0 (outside, words.h).
+constexpr std::uint64_t shapelowest(int places)
 {
-	// The last eight bytes are four digits, the point and the decimals,
-	// and the first four are digits, the first of them not 0: between
-	// them they hold every byte, so the next four of the first eight
-	// need only be below 0x80 here.
+	return places == 0
+	           ? ZEROS
+	           : ZEROS ^ std::uint64_t{'0' ^ '.'} << (8 * (7 - places));
+}
+
+constexpr std::uint64_t shapehighest(int places)
+{
+	return places == 0 ? 0x3939393939393939
+	                   : 0x3939393939393939 ^ std::uint64_t{'9' ^ '.'}
+	                                              << (8 * (7 - places));
+}
+
+// Reads text of 8 to 16 bytes, whose first eight are head and last eight
+// tail, where it is 4 to 16 digits with no zero in front, and for places
+// from 1 to 3 a point and that many decimals after them: the way most
+// counts are written. Its tail is checked against the shape and its first
+// four bytes as digits, with no byte looked at one at a time: up to 12
+// bytes, these hold every byte of the text; a longer one has more than
+// eight digits, and all of its first eight are checked as digits too.
+// Sets found where it is one, below MILLIBOUND (2^53 with no decimals);
+// false for any other text.
+template <int places>
+[[gnu::always_inline]] inline bool shapedtext(const char *text, std::size_t n,
+                                              std::uint64_t head,
+                                              std::uint64_t tail, count &found)
+{
+	// Where the digits reach past the first eight bytes, those are all
+	// digits; otherwise the first four are, and the tail holds the
+	// rest: the next four need only be below 0x80 here.
 	constexpr std::uint64_t FIRSTLOWEST = 0x0000000030303031;
 	constexpr std::uint64_t FIRSTHIGHEST = 0x7f7f7f7f39393939;
 	// The low four bits of a digit are its value.
 	constexpr std::uint64_t VALUES = 0x0f0f0f0f0f0f0f0f;
-	std::uint64_t first = loadword(text);
-	std::uint64_t tail = loadword(text + length - 8);
-	if ((outside(tail, TAILLOWEST, TAILHIGHEST) |
-	     outside(first, FIRSTLOWEST, FIRSTHIGHEST)) != 0)
+	std::size_t digits = n - places - (places > 0 ? 1 : 0);
+	if ((outside(tail, shapelowest(places), shapehighest(places)) |
+	     outside(head, FIRSTLOWEST, FIRSTHIGHEST)) != 0)
 		return false;
-	// Seven digits move up a byte, and the point out.
-	integers = first << (8 * (12 - length));
-	whole = eightdigitvalue(integers & VALUES);
-	last = tail;
+	std::uint64_t whole = 0;
+	std::uint64_t high = BLANKS;
+	std::uint64_t low = 0;
+	if (digits <= 8) {
+		low = head << (8 * (8 - digits));
+		whole = eightdigitvalue(low & VALUES);
+		low |= BLANKS;
+	} else {
+		if (nondigits(head) != 0)
+			return false;
+		low = loadword(text + digits - 8);
+		auto shift = 8 * (16 - digits);
+		whole =
+		    eightdigitvalue(low & VALUES) +
+		    std::uint64_t{eightdigitvalue((head & VALUES) << shift)} *
+		        100000000;
+		// Above MILLIBOUND the double may round the decimals
+		// elsewhere (plaincount).
+		if (whole >= (places > 0 ? MILLIBOUND : WHOLEBOUND))
+			return false;
+		high = head << shift | BLANKS;
+	}
+	// The point and the decimals, with '0' for the places beyond them.
+	std::uint32_t decimals = POINTZEROS;
+	if (places > 0)
+		decimals = static_cast<std::uint32_t>(
+		    tail >> (8 * (7 - places)) | ZEROS << (8 * (places + 1)));
+	found = {reading::digits,
+	         whole,
+	         threevalue(decimals >> 8),
+	         0,
+	         {high, low},
+	         decimals,
+	         0,
+	         0};
 	return true;
 }
 
@@ -484,19 +528,26 @@ template <bool negative>
 
 count ARGtoCOUNT(const char *arg, std::size_t length)
 {
-	// Most counts of a year, in one check.
-	std::uint64_t whole = 0;
-	std::uint64_t integers = 0;
-	std::uint64_t last = 0;
-	if (length - 11 <= 1 && yeartext(arg, length, whole, integers, last))
-		return {reading::digits,
-		        whole,
-		        0,
-		        0,
-		        {BLANKS, integers | BLANKS},
-		        static_cast<std::uint32_t>(last >> 32),
-		        0,
-		        0};
+	// Most counts, in two checks: where the point lies among the last
+	// four bytes, if any, tells which shape to check. Only the point has
+	// bit 4 clear there, of the bytes that a shape allows.
+	if (length - 8 <= 8) {
+		std::uint64_t head = loadword(arg);
+		std::uint64_t tail = loadword(arg + length - 8);
+		constexpr std::uint64_t BIT4 = std::uint64_t{0x10} << 32;
+		count found{};
+		bool shaped = false;
+		if ((tail & BIT4) == 0)
+			shaped = shapedtext<3>(arg, length, head, tail, found);
+		else if ((tail & BIT4 << 8) == 0)
+			shaped = shapedtext<2>(arg, length, head, tail, found);
+		else if ((tail & BIT4 << 16) == 0)
+			shaped = shapedtext<1>(arg, length, head, tail, found);
+		else
+			shaped = shapedtext<0>(arg, length, head, tail, found);
+		if (shaped)
+			return found;
+	}
 	// A reader of its own for negative counts: the others do not pay
 	// for the sign.
 	if (arg[0] == '-')
