@@ -251,6 +251,17 @@ constexpr std::uint64_t shapehighest(int places)
 	                                              << (8 * (7 - places));
 }
 
+// The point and the decimals of a text whose last eight bytes are tail,
+// in that shape, as a word of text with '0' for the places beyond them.
+template <int places>
+constexpr std::uint32_t shapedecimals(std::uint64_t tail)
+{
+	if (places == 0)
+		return POINTZEROS;
+	return static_cast<std::uint32_t>(tail >> (8 * (7 - places)) |
+	                                  ZEROS << (8 * (places + 1)));
+}
+
 // Reads text of 8 to 16 bytes, whose first eight are head and last eight
 // tail, where it is 4 to 16 digits with no zero in front, and for places
 // from 1 to 3 a point and that many decimals after them: the way most
@@ -298,11 +309,7 @@ template <int places>
 			return false;
 		high = head << shift | BLANKS;
 	}
-	// The point and the decimals, with '0' for the places beyond them.
-	std::uint32_t decimals = POINTZEROS;
-	if (places > 0)
-		decimals = static_cast<std::uint32_t>(
-		    tail >> (8 * (7 - places)) | ZEROS << (8 * (places + 1)));
+	std::uint32_t decimals = shapedecimals<places>(tail);
 	found = {reading::digits,
 	         whole,
 	         threevalue(decimals >> 8),
@@ -312,6 +319,58 @@ template <int places>
 	         0,
 	         0};
 	return true;
+}
+
+// Bit 4 of the fifth of eight bytes. Where a text's last eight have one
+// of the shapes that shapedtext and shorttext read, the shape's point lies
+// among the last four; of the bytes that a shape allows there, only the
+// point has bit 4 clear: it tells which shape to check.
+constexpr std::uint64_t POINTBIT = std::uint64_t{0x10} << 32;
+
+// Reads text of 1 to 7 bytes, the argument after its sign if negative,
+// whose bytes are word with zeros after them (headword) and tail at the
+// end of a word with '0's in front, where it is 1 to 7 digits with no zero
+// in front (but a lone one), and for places from 1 to 3 a point and that
+// many decimals after them: one check of its bytes against the shape.
+// Sets found where it is one; false for any other text.
+template <int places, bool negative>
+[[gnu::always_inline]] inline bool shorttext(std::size_t n, std::uint64_t word,
+                                             std::uint64_t tail, count &found)
+{
+	// The low four bits of a digit are its value.
+	constexpr std::uint64_t VALUES = 0x0f0f0f0f0f0f0f0f;
+	// The point, if any, is the text's own, so digits is 0 at least.
+	std::size_t digits = n - places - (places > 0 ? 1 : 0);
+	if (outside(tail, shapelowest(places), shapehighest(places)) != 0 ||
+	    digits == 0 || ((word & 0xff) == '0' && digits > 1))
+		return false;
+	std::uint64_t low = word << (8 * (8 - digits));
+	std::uint32_t decimals = shapedecimals<places>(tail);
+	found = {negative ? reading::negative : reading::digits,
+	         eightdigitvalue(low & VALUES),
+	         threevalue(decimals >> 8),
+	         0,
+	         {BLANKS, low | BLANKS},
+	         decimals,
+	         negative ? static_cast<unsigned>(digits) + 1 : 0,
+	         0};
+	return true;
+}
+
+// shorttext for the shape that the text may have, of n bytes from 1 to 7.
+template <bool negative>
+[[gnu::always_inline]] inline bool shortcount(const char *text, std::size_t n,
+                                              count &found)
+{
+	std::uint64_t word = headword(text, n);
+	std::uint64_t tail = word << (8 * (8 - n)) | ZEROS >> (8 * n);
+	if ((tail & POINTBIT) == 0)
+		return shorttext<3, negative>(n, word, tail, found);
+	if ((tail & POINTBIT << 8) == 0)
+		return shorttext<2, negative>(n, word, tail, found);
+	if ((tail & POINTBIT << 16) == 0)
+		return shorttext<1, negative>(n, word, tail, found);
+	return shorttext<0, negative>(n, word, tail, found);
 }
 
 // The decimals of a count below ROUNDBOUND whose text has more than three,
@@ -528,20 +587,16 @@ template <bool negative>
 
 count ARGtoCOUNT(const char *arg, std::size_t length)
 {
-	// Most counts, in two checks: where the point lies among the last
-	// four bytes, if any, tells which shape to check. Only the point has
-	// bit 4 clear there, of the bytes that a shape allows.
+	count found{};
 	if (length - 8 <= 8) {
 		std::uint64_t head = loadword(arg);
 		std::uint64_t tail = loadword(arg + length - 8);
-		constexpr std::uint64_t BIT4 = std::uint64_t{0x10} << 32;
-		count found{};
 		bool shaped = false;
-		if ((tail & BIT4) == 0)
+		if ((tail & POINTBIT) == 0)
 			shaped = shapedtext<3>(arg, length, head, tail, found);
-		else if ((tail & BIT4 << 8) == 0)
+		else if ((tail & POINTBIT << 8) == 0)
 			shaped = shapedtext<2>(arg, length, head, tail, found);
-		else if ((tail & BIT4 << 16) == 0)
+		else if ((tail & POINTBIT << 16) == 0)
 			shaped = shapedtext<1>(arg, length, head, tail, found);
 		else
 			shaped = shapedtext<0>(arg, length, head, tail, found);
@@ -550,7 +605,11 @@ count ARGtoCOUNT(const char *arg, std::size_t length)
 	}
 	// A reader of its own for negative counts: the others do not pay
 	// for the sign.
-	if (arg[0] == '-')
+	if (arg[0] == '-') {
+		if (length - 2 <= 6 &&
+		    shortcount<true>(arg + 1, length - 1, found))
+			return found;
 		return plaincount<true>(arg, arg + 1, length - 1);
+	}
 	return plaincount<false>(arg, arg, length);
 }
