@@ -541,9 +541,9 @@ template <bool negative>
 		if (negative || p > 15 || whole > POWERLIMITS.limit[p])
 			return valuecount(standardnumber(arg));
 		// The count's digits, below 2^53 and so 16 at most, are the
-		// text's with p zeros after them: each moves p columns to
-		// the left, and zeros fill the last p.
-		if (p - 1 < 7) {
+		// text's with p zeros after them, unless they are a lone 0:
+		// each moves p columns to the left, and zeros fill the last p.
+		if (p - 1 < 7 && whole != 0) {
 			auto shift = 8 * p;
 			return {reading::digits,
 			        whole * POWERS.power[p],

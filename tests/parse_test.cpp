@@ -209,6 +209,8 @@ TEST(Argument, ReadsLikeStrtodOnEveryForm)
 	    "5e+2x",
 	    "05e2",
 	    "0e0",
+	    "0e4",
+	    "0E+7",
 	    "1e015",
 	    "1e+015",
 	    "-5e3",
