@@ -25,7 +25,7 @@ message([[
 Not in this report, compiled for other targets only:
   src/output.cpp   the CRs of Windows' lines, the write through the
                    handle of standard output and its reasons: windows
-  src/parse.cpp    strtod where the C++ library has no from_chars for
+  src/standard.cpp strtod where the C++ library has no from_chars for
                    doubles (libc++ 14): libcxx
   src/words.h      the bytes of a word stored and loaded one at a time
                    where the machine is not little-endian: s390x]])
