@@ -32,6 +32,9 @@ constexpr std::uint64_t ROUNDBOUND = std::uint64_t{1} << 34;
 // ".000" as a word of text.
 constexpr std::uint32_t POINTZEROS = 0x3030302e;
 
+// The low four bits of each byte: of a digit, its value.
+constexpr std::uint64_t VALUES = 0x0f0f0f0f0f0f0f0f;
+
 // The largest whole number below 2^53 over 10^p (format.h's POWERS), for
 // each p up to 15: a count of digits times 10^p is below 2^53 where they
 // are at most this.
@@ -134,12 +137,13 @@ template <int places>
                                               std::uint64_t tail, count &found)
 {
 	// Where the digits reach past the first eight bytes, those are all
-	// digits; otherwise the first four are, and the tail holds the
+	// digits: without a point, they always do, and one check of all eight
+	// does. Otherwise the first four are digits and the tail holds the
 	// rest: the next four need only be below 0x80 here.
-	constexpr std::uint64_t FIRSTLOWEST = 0x0000000030303031;
-	constexpr std::uint64_t FIRSTHIGHEST = 0x7f7f7f7f39393939;
-	// The low four bits of a digit are its value.
-	constexpr std::uint64_t VALUES = 0x0f0f0f0f0f0f0f0f;
+	constexpr std::uint64_t FIRSTLOWEST =
+	    places == 0 ? 0x3030303030303031 : 0x0000000030303031;
+	constexpr std::uint64_t FIRSTHIGHEST =
+	    places == 0 ? 0x3939393939393939 : 0x7f7f7f7f39393939;
 	std::size_t digits = n - places - (places > 0 ? 1 : 0);
 	if ((outside(tail, shapelowest(places), shapehighest(places)) |
 	     outside(head, FIRSTLOWEST, FIRSTHIGHEST)) != 0)
@@ -152,20 +156,19 @@ template <int places>
 		whole = eightdigitvalue(low & VALUES);
 		low |= BLANKS;
 	} else {
-		if (nondigits(head) != 0)
+		if (places > 0 && nondigits(head) != 0)
 			return false;
 		low = loadword(text + digits - 8);
-		auto shift = 8 * (16 - digits);
+		high = head << (8 * (16 - digits));
 		std::uint64_t value =
 		    eightdigitvalue(low & VALUES) +
-		    std::uint64_t{eightdigitvalue((head & VALUES) << shift)} *
-		        100000000;
+		    std::uint64_t{eightdigitvalue(high & VALUES)} * 100000000;
 		// Above MILLIBOUND the double may round the decimals
 		// elsewhere (plaincount).
 		if (value >= (places > 0 ? MILLIBOUND : WHOLEBOUND))
 			return false;
 		whole = value;
-		high = head << shift | BLANKS;
+		high |= BLANKS;
 	}
 	std::uint32_t decimals = shapedecimals<places>(tail);
 	found = {reading::digits,
@@ -195,8 +198,6 @@ template <int places, bool negative>
 [[gnu::always_inline]] inline bool shorttext(std::size_t n, std::uint64_t word,
                                              std::uint64_t tail, count &found)
 {
-	// The low four bits of a digit are its value.
-	constexpr std::uint64_t VALUES = 0x0f0f0f0f0f0f0f0f;
 	// The point, if any, is the text's own, so digits is 0 at least.
 	std::size_t digits = n - places - (places > 0 ? 1 : 0);
 	if (outside(tail, shapelowest(places), shapehighest(places)) != 0 ||
@@ -293,10 +294,10 @@ template <bool negative>
 		digits = lowestbyte(odd);
 		if (digits == 0)
 			return valuecount(standardnumber(arg));
-		auto shift = 8 * (8 - digits);
-		whole = eightdigitvalue((head - ZEROS) << shift);
-		low = head << shift | BLANKS;
-		next = static_cast<char>(head >> (8 * digits));
+		low = head << (8 * (8 - digits));
+		whole = eightdigitvalue(low & VALUES);
+		low |= BLANKS;
+		next = text[digits];
 	} else if (next = text[8], digitvalue(next) > 9) {
 		// Eight digits, so eight bytes and the NUL at least.
 		digits = 8;
