@@ -94,6 +94,18 @@ inline std::uint64_t paddeddecimals(std::uint64_t tail, std::size_t places)
 	return word;
 }
 
+// The value of the digits that come before a count's last eight, of 9 to
+// 16 digits, given as their values in the highest bytes of a word with
+// zeros below them. An epoch-sized count has one or two, which take fewer
+// steps alone.
+inline std::uint32_t leadingvalue(std::uint64_t values, std::size_t digits)
+{
+	if (digits <= 10)
+		return static_cast<std::uint32_t>((values >> 48 & 0xff) * 10 +
+		                                  (values >> 56));
+	return eightdigitvalue(values);
+}
+
 // The lowest and the highest bytes of a text's last eight when it ends in
 // a point and places decimals after digits, or in digits alone where
 // places is 0 (outside, words.h).
@@ -162,7 +174,8 @@ template <int places>
 		high = head << (8 * (16 - digits));
 		std::uint64_t value =
 		    eightdigitvalue(low & VALUES) +
-		    std::uint64_t{eightdigitvalue(high & VALUES)} * 100000000;
+		    std::uint64_t{leadingvalue(high & VALUES, digits)} *
+		        100000000;
 		// Above MILLIBOUND the double may round the decimals
 		// elsewhere (plaincount).
 		if (value >= (places > 0 ? MILLIBOUND : WHOLEBOUND))
@@ -312,10 +325,10 @@ template <bool negative>
 		digits = oddlast != 0 ? end - 8 + lowestbyte(oddlast) : end;
 		low = loadword(text + digits - 8);
 		auto shift = 8 * (16 - digits);
-		std::uint64_t value =
-		    eightdigitvalue(low - ZEROS) +
-		    std::uint64_t{eightdigitvalue((head - ZEROS) << shift)} *
-		        100000000;
+		std::uint64_t value = eightdigitvalue(low - ZEROS) +
+		                      std::uint64_t{leadingvalue(
+		                          (head - ZEROS) << shift, digits)} *
+		                          100000000;
 		// Every whole number below 2^53 is a double; no text above
 		// it is read here, whatever follows its digits.
 		if (value >= WHOLEBOUND)
