@@ -123,15 +123,20 @@ constexpr std::uint64_t shapehighest(int places)
 	                                              << (8 * (7 - places));
 }
 
-// The point and the decimals of a text whose last eight bytes are tail,
-// in that shape, as a word of text with '0' for the places beyond them.
+// The point and the decimals of a text whose last eight bytes are last,
+// where it ends in a point and 1 to 3 decimals, as a word of text ".ddd"
+// with '0' for the places beyond them.
+constexpr std::uint32_t pointdecimals(std::uint64_t last, std::size_t places)
+{
+	return static_cast<std::uint32_t>(last >> (8 * (7 - places)) |
+	                                  ZEROS << (8 * (places + 1)));
+}
+
+// The same for a text in one of the shapes, ".000" for digits alone.
 template <int places>
 constexpr std::uint32_t shapedecimals(std::uint64_t tail)
 {
-	if (places == 0)
-		return POINTZEROS;
-	return static_cast<std::uint32_t>(tail >> (8 * (7 - places)) |
-	                                  ZEROS << (8 * (places + 1)));
+	return places == 0 ? POINTZEROS : pointdecimals(tail, places);
 }
 
 // Reads text of 8 to 16 bytes, whose first eight are head and last eight
@@ -348,13 +353,11 @@ template <bool negative>
 	} else if (next == '.') {
 		std::size_t places = n - digits - 1;
 		if (places <= 3) {
-			// The point and the decimals in the first bytes of
-			// a word, with '0' for the places beyond them.
-			std::uint64_t point = n <= 8 ? head >> (8 * digits)
-			                             : loadword(text + n - 8) >>
-			                                   (8 * (7 - places));
-			decimals = static_cast<std::uint32_t>(
-			    point | ZEROS << (8 * (places + 1)));
+			// The last eight bytes, zeros in front of a shorter
+			// text.
+			std::uint64_t last = n <= 8 ? head << (8 * (8 - n))
+			                            : loadword(text + n - 8);
+			decimals = pointdecimals(last, places);
 			if (!threedecimals(decimals))
 				return valuecount(standardnumber(arg));
 			milli = threevalue(decimals >> 8);
