@@ -94,15 +94,23 @@ inline std::uint64_t paddeddecimals(std::uint64_t tail, std::size_t places)
 	return word;
 }
 
+// The multiplier that takes the value of one or two digits in the highest
+// bytes of a word to its highest byte. Its lowest two bytes, 0x01 and
+// 0x0a, give that byte ten times the first digit of two and the second
+// once; its bytes above meet only the zeros below the digits, and being
+// set keep the multiply one instruction, which GCC would build in three
+// from shifts and adds for 10 << 8 | 1 alone.
+constexpr std::uint64_t LEADINGPAIR = 0x01010a01;
+
 // The value of the digits that come before a count's last eight, of 9 to
 // 16 digits, given as their values in the highest bytes of a word with
-// zeros below them. An epoch-sized count has one or two, which take fewer
-// steps alone.
+// zeros below them. An epoch-sized count has one or two, which take one
+// multiply: no byte below the highest holds more than 9, so none carries
+// into it.
 inline std::uint32_t leadingvalue(std::uint64_t values, std::size_t digits)
 {
 	if (digits <= 10)
-		return static_cast<std::uint32_t>((values >> 48 & 0xff) * 10 +
-		                                  (values >> 56));
+		return static_cast<std::uint32_t>(values * LEADINGPAIR >> 56);
 	return eightdigitvalue(values);
 }
 
