@@ -13,7 +13,9 @@
 namespace {
 
 char block[BLOCKSIZE];
-std::size_t used;
+// The end of the text that the block holds: a pointer, not a count, so
+// that a line needs no sum to find where it goes.
+char *filled = block;
 int failure;
 
 #ifdef _WIN32
@@ -73,8 +75,8 @@ long writesome(const char *text, std::size_t length)
 void writeblock()
 {
 	const char *next = block;
-	const char *end = block + used;
-	used = 0;
+	const char *end = filled;
+	filled = block;
 #ifdef _WIN32
 	char *crlf = crlfblock;
 	for (; next < end; next++) {
@@ -102,17 +104,17 @@ void writeblock()
 
 char *blockroom(std::size_t size)
 {
-	if (used > BLOCKSIZE - size) {
+	if (filled > block + (BLOCKSIZE - size)) {
 		writeblock();
 		if (failure != 0)
 			return nullptr;
 	}
-	return block + used;
+	return filled;
 }
 
-void TEXTtoBLOCK(const char *end)
+void TEXTtoBLOCK(char *end)
 {
-	used = static_cast<std::size_t>(end - block);
+	filled = end;
 }
 
 void BLOCKtoSTDOUT()
@@ -139,11 +141,11 @@ int stdouterror()
 
 std::size_t blockused()
 {
-	return used;
+	return static_cast<std::size_t>(filled - block);
 }
 
 void resetoutput()
 {
-	used = 0;
+	filled = block;
 	failure = 0;
 }

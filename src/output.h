@@ -15,7 +15,7 @@ constexpr std::size_t BLOCKSIZE = std::size_t{1} << 16;
 char *blockroom(std::size_t size);
 
 // Takes the text written from blockroom() up to end into the block.
-void TEXTtoBLOCK(const char *end);
+void TEXTtoBLOCK(char *end);
 
 // Writes what the block holds and empties it.
 void BLOCKtoSTDOUT();

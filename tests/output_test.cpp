@@ -2,6 +2,7 @@
 // standard output whole and in order wherever the block's end falls.
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -107,6 +108,48 @@ TEST(Block, LinesOfEveryLengthCrossItsEnd)
 	for (std::size_t at = 0; at < want.size(); at += 4096)
 		ASSERT_EQ(got.substr(at, 4096), want.substr(at, 4096))
 		    << "at byte " << at;
+}
+
+// The block hands out room up to its last byte, and no further: with
+// exactly the room asked for left it writes nothing out, and with one
+// byte less it writes out what it holds and gives the room at its start.
+TEST(Block, GivesRoomToItsLastByte)
+{
+	const char *name = "output_test.room";
+	for (std::size_t size :
+	     {std::size_t{1}, std::size_t{41}, ELAPSOLINEMAX, BLOCKSIZE}) {
+		for (std::size_t left : {size, size - 1}) {
+			std::FILE *file = std::fopen(name, "w+b");
+			ASSERT_NE(file, nullptr);
+			std::size_t kept = 0;
+			bool given = false;
+			withstdout(file, [&] {
+				std::size_t fill = BLOCKSIZE - left;
+				char *text = blockroom(fill);
+				std::memset(text, 'x', fill);
+				TEXTtoBLOCK(text + fill);
+				char *room = blockroom(size);
+				kept = blockused();
+				given = room != nullptr &&
+				        room + size <= text + BLOCKSIZE;
+			});
+			(void)std::fseek(file, 0, SEEK_END);
+			long sent = std::ftell(file);
+			(void)std::fclose(file);
+			(void)std::remove(name);
+			EXPECT_TRUE(given)
+			    << size << " bytes, " << left << " left";
+			if (left == size) {
+				EXPECT_EQ(kept, BLOCKSIZE - left);
+				EXPECT_EQ(sent, 0);
+			} else {
+				EXPECT_EQ(kept, 0U);
+				EXPECT_EQ(sent,
+				          static_cast<long>(BLOCKSIZE - left))
+				    << size << " bytes, " << left << " left";
+			}
+		}
+	}
 }
 
 // A write that fails ends the lines: the one that finds the block full
