@@ -135,5 +135,22 @@ else()
     target_link_options(elapso PRIVATE -Wl,--gc-sections)
   endif()
 endif()
+# Calls into the C library (strlen, once for each argument) go straight
+# through the table of its addresses, which is filled in at start-up, and
+# not by way of a jump: one instruction fewer a call. A builder's -fplt is
+# kept.
+if(flags MATCHES "-fplt")
+  message(STATUS "elapso: keeping the -fplt in the flags")
+else()
+  elapso_check(ELAPSO_HAS_NO_PLT BOTH [[
+    #include <cstring>
+    int main(int argc, char **argv) {
+      return static_cast<int>(std::strlen(argv[argc - 1]));
+    }]] -fno-plt)
+  if(ELAPSO_HAS_NO_PLT)
+    target_compile_options(elapsocore PUBLIC -fno-plt)
+    target_link_options(elapsocore INTERFACE -fno-plt)
+  endif()
+endif()
 unset(flags)
 unset(plainmain)
