@@ -113,11 +113,11 @@ char *timeofday(char *out, std::size_t minute, unsigned second,
                                              std::uint32_t decimals,
                                              unsigned carry)
 {
-	// Day 1 is the first; most days are the year's own. The days of an
-	// epoch-sized count, 4 or 5 digits, are their hundreds from a table
-	// and their last two digits, which write over the table word's last
-	// byte, or the clock does.
-	if (days < SHORTDAYS) {
+	// Day 1 is the first; most days are the year's own, and their way is
+	// laid out first. The days of an epoch-sized count, 4 or 5 digits,
+	// are their hundreds from a table and their last two digits, which
+	// write over the table word's last byte, or the clock does.
+	if (__builtin_expect(days < SHORTDAYS, 1)) {
 		storeword(out, LINETEXTS.days[days]);
 		out += 6;
 	} else if (days < FIVEDIGITDAYS) {

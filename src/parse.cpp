@@ -81,7 +81,8 @@ inline std::uint64_t paddeddecimals(std::uint64_t tail, std::size_t places)
 {
 	if (n >= 7)
 		return loadword(text);
-	if (n >= 3)
+	// Most have three bytes or more: that way is laid out first.
+	if (__builtin_expect(n >= 3, 1))
 		return loadfour(text) | std::uint64_t{loadfour(text + n - 3)}
 		                            << (8 * (n - 3));
 	// One or two characters and the NUL, or the NUL alone.
