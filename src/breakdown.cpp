@@ -20,16 +20,17 @@ constexpr unsigned MINPERDAY = 1440;
 // " = " as a word of text.
 constexpr std::uint64_t EQUALS = 0x203d20;
 
-// The days whose numbers have three digits or fewer, and five or fewer.
+// The days whose numbers have three digits or fewer, four or fewer, and
+// five or fewer.
 constexpr unsigned SHORTDAYS = 999;
+constexpr unsigned FOURDIGITDAYS = 9999;
 constexpr unsigned FIVEDIGITDAYS = 99999;
 
 // The words of text (words.h) that a line takes from tables, side by side
 // so that one address reaches them both: " = " and the number of the day
 // after each count of whole days below SHORTDAYS, as "%03u" writes it;
 // ":hh:mm:" for each minute of a day; and " = " and the hundreds of a day
-// of 4 or 5 digits, with no zero in front, and in the last byte how long
-// that text is.
+// of 4 or 5 digits, with no zero in front.
 struct linetexts {
 	std::uint64_t days[SHORTDAYS];
 	std::uint64_t clock[MINPERDAY];
@@ -47,9 +48,7 @@ constexpr linetexts makelinetexts()
 		unsigned zero = hundreds < 100;
 		texts.hundreds[hundreds] =
 		    EQUALS |
-		    std::uint64_t{threedigitword(hundreds) >> (8 * zero)}
-		        << 24 |
-		    std::uint64_t{6 - zero} << 56;
+		    std::uint64_t{threedigitword(hundreds) >> (8 * zero)} << 24;
 	}
 	for (unsigned minute = 0; minute < MINPERDAY; minute++) {
 		unsigned hh = minute / MINPERHOUR;
@@ -104,6 +103,17 @@ char *timeofday(char *out, std::size_t minute, unsigned second,
 	return out + 14;
 }
 
+// Writes " = " and day, a number of 4 or 5 digits, and returns the end:
+// its hundreds from their table word, then its last two digits over the
+// zeros after them in that word; the clock goes over any that are left.
+[[gnu::always_inline]] inline char *hundredsday(char *out, unsigned day,
+                                                int digits)
+{
+	unsigned hundreds = day / 100;
+	storeword(out, LINETEXTS.hundreds[hundreds]);
+	return twodigits(out + 1 + digits, day - hundreds * 100);
+}
+
 // Writes " = " and the day, hours, minutes and seconds of whole seconds
 // below 2^63, which are days whole days (whole / SECPERDAY) and some
 // seconds, with the decimals and the carry of a fraction that rounded up
@@ -114,18 +124,15 @@ char *timeofday(char *out, std::size_t minute, unsigned second,
                                              unsigned carry)
 {
 	// Day 1 is the first; most days are the year's own, and their way is
-	// laid out first. The days of an epoch-sized count, 4 or 5 digits,
-	// are their hundreds from a table and their last two digits, which
-	// write over the table word's last byte, or the clock does.
+	// laid out first. Days of five digits, from 27 years on, are those of
+	// epoch-sized counts and take the next way; four digits the next.
 	if (__builtin_expect(days < SHORTDAYS, 1)) {
 		storeword(out, LINETEXTS.days[days]);
 		out += 6;
-	} else if (days < FIVEDIGITDAYS) {
-		auto day = static_cast<unsigned>(days) + 1;
-		unsigned hundreds = day / 100;
-		std::uint64_t text = LINETEXTS.hundreds[hundreds];
-		storeword(out, text);
-		out = twodigits(out + (text >> 56), day - hundreds * 100);
+	} else if (days - FOURDIGITDAYS < FIVEDIGITDAYS - FOURDIGITDAYS) {
+		out = hundredsday(out, static_cast<unsigned>(days) + 1, 5);
+	} else if (days < FOURDIGITDAYS) {
+		out = hundredsday(out, static_cast<unsigned>(days) + 1, 4);
 	} else {
 		out = literal(out, " = ");
 		out = longdayfield(out, days + 1);
