@@ -165,11 +165,11 @@ template <int places>
 	// Where the digits reach past the first eight bytes, those are all
 	// digits: without a point, they always do, and one check of all eight
 	// does. Otherwise the first four are digits and the tail holds the
-	// rest: the next four need only be below 0x80 here.
+	// rest: the next four, digits or the point, need only be at most '9'
+	// here.
 	constexpr std::uint64_t FIRSTLOWEST =
 	    places == 0 ? 0x3030303030303031 : 0x0000000030303031;
-	constexpr std::uint64_t FIRSTHIGHEST =
-	    places == 0 ? 0x3939393939393939 : 0x7f7f7f7f39393939;
+	constexpr std::uint64_t FIRSTHIGHEST = 0x3939393939393939;
 	std::size_t digits = n - places - (places > 0 ? 1 : 0);
 	if ((outside(tail, shapelowest(places), shapehighest(places)) |
 	     outside(head, FIRSTLOWEST, FIRSTHIGHEST)) != 0)
@@ -182,12 +182,14 @@ template <int places>
 		whole = eightdigitvalue(low & VALUES);
 		low |= BLANKS;
 	} else {
-		if (places > 0 && nondigits(head) != 0)
+		// The bytes of head are at most '9' here, so the lowest that
+		// is below '0' borrows: a point among them is seen.
+		if (places > 0 && ((head - ZEROS) & HIGHBITS) != 0)
 			return false;
 		low = loadword(text + digits - 8);
 		high = head << (8 * (16 - digits));
 		std::uint64_t value =
-		    eightdigitvalue(low & VALUES) +
+		    eightdigitvalue(low - ZEROS) +
 		    std::uint64_t{leadingvalue(high & VALUES, digits)} *
 		        100000000;
 		// Above MILLIBOUND the double may round the decimals
