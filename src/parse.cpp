@@ -485,6 +485,11 @@ count ARGtoCOUNT(const char *arg, std::size_t length)
 			shaped = shapedtext<2>(arg, length, head, tail, found);
 		else if ((tail & POINTBIT << 16) == 0)
 			shaped = shapedtext<1>(arg, length, head, tail, found);
+		else if (length - 9 <= 1)
+			// Epoch-sized counts, 9 or 10 digits, through a copy of
+			// their own, which knows its length: it runs straight
+			// through, and keeps every word in a register.
+			shaped = shapedtext<0>(arg, length, head, tail, found);
 		else
 			shaped = shapedtext<0>(arg, length, head, tail, found);
 		if (shaped)
