@@ -151,10 +151,11 @@ constexpr std::uint32_t shapedecimals(std::uint64_t tail)
 // Reads text of 8 to 16 bytes, whose first eight are head and last eight
 // tail, where it is 4 to 16 digits with no zero in front, and for places
 // from 1 to 3 a point and that many decimals after them: the way most
-// counts are written. Its tail is checked against the shape and its first
-// four bytes as digits, with no byte looked at one at a time: up to 12
-// bytes, these hold every byte of the text; a longer one has more than
-// eight digits, and all of its first eight are checked as digits too.
+// counts are written. Its tail is checked against the shape and the
+// bytes in front of it as digits, with no byte looked at one at a time:
+// the first two or four (digits alone, or with a point) in one check
+// with the tail, which holds every byte after them up to 10 or 12 bytes;
+// the rest of a longer text's first eight by a subtraction.
 // Sets found where it is one, below MILLIBOUND (2^53 with no decimals);
 // false for any other text.
 template <int places>
@@ -162,13 +163,10 @@ template <int places>
                                               std::uint64_t head,
                                               std::uint64_t tail, count &found)
 {
-	// Where the digits reach past the first eight bytes, those are all
-	// digits: without a point, they always do, and one check of all eight
-	// does. Otherwise the first four are digits and the tail holds the
-	// rest: the next four, digits or the point, need only be at most '9'
-	// here.
+	// The first two or four bytes are digits, the first not '0'; the
+	// others of head, digits or the point, need only be at most '9' here.
 	constexpr std::uint64_t FIRSTLOWEST =
-	    places == 0 ? 0x3030303030303031 : 0x0000000030303031;
+	    places == 0 ? 0x0000000000003031 : 0x0000000030303031;
 	constexpr std::uint64_t FIRSTHIGHEST = 0x3939393939393939;
 	std::size_t digits = n - places - (places > 0 ? 1 : 0);
 	if ((outside(tail, shapelowest(places), shapehighest(places)) |
@@ -182,9 +180,12 @@ template <int places>
 		whole = eightdigitvalue(low & VALUES);
 		low |= BLANKS;
 	} else {
-		// The bytes of head are at most '9' here, so the lowest that
-		// is below '0' borrows: a point among them is seen.
-		if (places > 0 && ((head - ZEROS) & HIGHBITS) != 0)
+		// Where the tail may not hold the rest of head (with a point,
+		// from 13 bytes; digits alone, from 11), all of it is checked:
+		// its bytes are at most '9', so the lowest that is below '0'
+		// borrows, and a point among them is seen.
+		if ((places > 0 || digits > 10) &&
+		    ((head - ZEROS) & HIGHBITS) != 0)
 			return false;
 		low = loadword(text + digits - 8);
 		high = head << (8 * (16 - digits));
@@ -485,8 +486,8 @@ count ARGtoCOUNT(const char *arg, std::size_t length)
 			shaped = shapedtext<2>(arg, length, head, tail, found);
 		else if ((tail & POINTBIT << 16) == 0)
 			shaped = shapedtext<1>(arg, length, head, tail, found);
-		else if (length - 9 <= 1)
-			// Epoch-sized counts, 9 or 10 digits, through a copy of
+		else if (length == 10)
+			// Epoch-sized counts, 10 digits, through a copy of
 			// their own, which knows its length: it runs straight
 			// through, and keeps every word in a register.
 			shaped = shapedtext<0>(arg, length, head, tail, found);
