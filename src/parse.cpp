@@ -489,7 +489,9 @@ count ARGtoCOUNT(const char *arg, std::size_t length)
 		else if (length == 10)
 			// Epoch-sized counts, 10 digits, through a copy of
 			// their own, which knows its length: it runs straight
-			// through, and keeps every word in a register.
+			// through, and keeps every word in a register. The call
+			// is the same as the next; the copy is the compiler's.
+			// NOLINTNEXTLINE(bugprone-branch-clone)
 			shaped = shapedtext<0>(arg, length, head, tail, found);
 		else
 			shaped = shapedtext<0>(arg, length, head, tail, found);
