@@ -129,7 +129,7 @@ char *timeofday(char *out, std::size_t minute, unsigned second,
 	if (__builtin_expect(days < SHORTDAYS, 1)) {
 		storeword(out, LINETEXTS.days[days]);
 		out += 6;
-	} else if (days - FOURDIGITDAYS < FIVEDIGITDAYS - FOURDIGITDAYS) {
+	} else if (days >= FOURDIGITDAYS && days < FIVEDIGITDAYS) {
 		out = hundredsday(out, static_cast<unsigned>(days) + 1, 5);
 	} else if (days < FOURDIGITDAYS) {
 		out = hundredsday(out, static_cast<unsigned>(days) + 1, 4);
