@@ -172,11 +172,14 @@ char *partsline(char *line, std::uint64_t elapsowhole, unsigned milli,
 // Writes the line of a negative count whose text gives its total field:
 // it holds no whole unit, so it is day 1 at 00:00 and its seconds are the
 // count's own text, which takes the six columns of "%06.3f" at least and
-// so needs no zero in front. The text is written once and copied, a word
-// at a time: 20 bytes at most, and the bytes copied past it are written
-// over. Kept out of line, where it costs the other counts nothing, and
-// given the count's parts, not the count: its address would keep them out
-// of registers on every other count's way too.
+// so needs no zero in front. The text's words are written twice, the
+// second time moved to where the seconds begin, so that the words are
+// never read back from the line: a load of bytes that several stores
+// have just written waits for them all. What the moved words put in
+// front of the seconds, " = 001:00:00:" writes over. Kept out of line,
+// where it costs the other counts nothing, and given the count's parts,
+// not the count: its address would keep them out of registers on every
+// other count's way too.
 [[gnu::noinline]] char *negativeline(char *line, std::uint64_t high,
                                      std::uint64_t low, std::uint32_t decimals,
                                      unsigned signeddigits)
@@ -184,14 +187,19 @@ char *partsline(char *line, std::uint64_t elapsowhole, unsigned milli,
 	storeword(line, high);
 	storeword(line + 8, low);
 	storeword(line + 16, decimals);
-	char *text = line + 16 - signeddigits;
-	*text = '-';
-	char *next = literal(line + 20, " = 001:00:00:");
-	for (std::size_t at = 0; at < 24; at += 8)
-		storeword(next + at, loadword(text + at));
-	next += signeddigits + 4;
-	*next = '\n';
-	return next + 1;
+	line[16 - signeddigits] = '-';
+	// The digits end with low: more than eight of them begin in high.
+	// The sign is written alone.
+	char *seconds = line + 33;
+	char *point = seconds + signeddigits;
+	if (signeddigits > 9)
+		storeword(point - 16, high);
+	storeword(point - 8, low);
+	storeword(point, decimals);
+	literal(line + 20, " = 001:00:00:");
+	*seconds = '-';
+	point[4] = '\n';
+	return point + 5;
 }
 
 } // namespace
