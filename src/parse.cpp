@@ -180,10 +180,12 @@ template <int places>
 		whole = eightdigitvalue(low & VALUES);
 		low |= BLANKS;
 	} else {
-		// Where the tail may not hold the rest of head (with a point,
-		// from 13 bytes; digits alone, from 11), all of it is checked:
-		// its bytes are at most '9', so the lowest that is below '0'
-		// borrows, and a point among them is seen.
+		// All of head is checked where the tail may not hold the rest
+		// of it: with a point, wherever the digits pass eight (from 11
+		// to 13 bytes, though the tail holds the rest up to 12); digits
+		// alone, from 11 bytes. Its bytes are at most '9', so the
+		// lowest that is below '0' borrows, and a point among them is
+		// seen.
 		if ((places > 0 || digits > 10) &&
 		    ((head - ZEROS) & HIGHBITS) != 0)
 			return false;
