@@ -11,57 +11,10 @@
 
 #include "breakdown.h"
 #include "parse.h"
+#include "reading.h"
 #include "reference.h"
 
 namespace {
-
-// The line of an argument is the exact line of strtod's double; where the
-// reader makes a double, it is strtod's, bit for bit, and where it makes
-// whole seconds and thousandths instead, they give that double's line.
-void expectread(const std::string &text)
-{
-	double want = exactstrtod(text.c_str());
-	count found = ARGtoCOUNT(text.c_str(), std::strlen(text.c_str()));
-	if (found.kind == reading::value) {
-		ASSERT_TRUE(samedouble(found.value, want))
-		    << '"' << text << "\" reads as " << std::hexfloat
-		    << found.value << ", not " << want;
-	}
-	char line[ELAPSOLINEMAX];
-	ASSERT_EQ(std::string(line, ARGtoLINE(text.c_str(), line)),
-	          exactline(want))
-	    << '"' << text << '"';
-}
-
-// whole and milli thousandths as "%llu.%03u" writes them: a count's own
-// "%.3f".
-std::string thousandthstext(std::uint64_t whole, unsigned milli)
-{
-	char text[32];
-	std::snprintf(text, sizeof text, "%llu.%03u",
-	              static_cast<unsigned long long>(whole), milli);
-	return text;
-}
-
-// text as midpointtext writes it, "d.ddd...e<exponent>", in fixed
-// notation: digits with a point and decimals where it has a fraction.
-std::string fixednotation(const std::string &text)
-{
-	std::size_t e = text.find('e');
-	std::string digits = text.substr(0, e);
-	if (digits.size() > 1)
-		digits.erase(1, 1);
-	long exponent = std::stol(text.substr(e + 1));
-	if (exponent < 0)
-		return "0." +
-		       std::string(static_cast<std::size_t>(-exponent - 1),
-		                   '0') +
-		       digits;
-	auto integers = static_cast<std::size_t>(exponent) + 1;
-	if (digits.size() <= integers)
-		return digits + std::string(integers - digits.size(), '0');
-	return digits.substr(0, integers) + "." + digits.substr(integers);
-}
 
 TEST(Argument, ReadsLikeStrtodOnEveryForm)
 {

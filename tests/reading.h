@@ -1,0 +1,32 @@
+// An argument's reading and line checked against the references, and the
+// texts of counts that the tests of the reader build.
+#ifndef ELAPSO_READING_H
+#define ELAPSO_READING_H
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+// The line of an argument is the exact line of strtod's double; where the
+// reader makes a double, it is strtod's, bit for bit, and where it makes
+// whole seconds and thousandths instead, they give that double's line.
+// A gtest assertion: a failure is fatal to the test.
+void expectread(const std::string &text);
+
+// The exact lines of the doubles that a test has met, by their bits: most
+// of the texts of the exhaustive tests read as a few values, whose lines
+// are made once.
+using exactlines = std::unordered_map<std::uint64_t, std::string>;
+
+// expectread, with the exact lines taken from seen where they are there.
+void expectread(const std::string &text, exactlines &seen);
+
+// whole and milli thousandths as "%llu.%03u" writes them: a count's own
+// "%.3f".
+std::string thousandthstext(std::uint64_t whole, unsigned milli);
+
+// text as midpointtext writes it, "d.ddd...e<exponent>", in fixed
+// notation: digits with a point and decimals where it has a fraction.
+std::string fixednotation(const std::string &text);
+
+#endif
