@@ -38,10 +38,9 @@ void withstdout(std::FILE *file, Write write)
 
 // What the program writes to standard output for args, one line each, as
 // main writes it: caught in a file in place of standard output, without
-// the CRs of a Windows text mode. Before each line, the room that the
-// line asks for must lie within the block, and the line within that room:
-// a block handed out short fails here, before anything is overrun, and so
-// whatever lies after the block in memory.
+// the CRs of a Windows text mode. The room is the program's own to ask
+// for; after each line the block must still end within its bounds, and
+// the line be no longer than the room that a line is given.
 std::string written(const std::vector<std::string> &args, int &error,
                     std::string &fault)
 {
@@ -52,14 +51,17 @@ std::string written(const std::vector<std::string> &args, int &error,
 	withstdout(file, [&] {
 		for (const std::string &arg : args) {
 			// What goes wrong is said once standard output is back.
-			if (blockroom(ELAPSOLINEMAX) == nullptr ||
-			    blockused() + ELAPSOLINEMAX > BLOCKSIZE) {
-				fault = "no room within the block for " + arg;
+			std::size_t before = blockused();
+			if (!ELAPSOtoJDHMSMSEC(arg.c_str())) {
+				fault = "a failed write at " + arg;
 				return;
 			}
-			std::size_t before = blockused();
-			ELAPSOtoJDHMSMSEC(arg.c_str());
-			if (blockused() - before > ELAPSOLINEMAX) {
+			if (blockused() > BLOCKSIZE) {
+				fault = "the block overrun by " + arg;
+				return;
+			}
+			if (blockused() > before &&
+			    blockused() - before > ELAPSOLINEMAX) {
 				fault = "a line longer than its room: " + arg;
 				return;
 			}
@@ -152,6 +154,40 @@ TEST(Block, GivesRoomToItsLastByte)
 	}
 }
 
+// Before each line the program asks for the room of the longest line:
+// with exactly that room left in the block the line goes in, and with one
+// byte less the block is written out first, however short the line.
+TEST(Block, EachLineAsksForTheRoomOfTheLongest)
+{
+	const char *name = "output_test.line";
+	char line[ELAPSOLINEMAX];
+	std::size_t length = ARGtoLINE("1", line);
+	for (std::size_t left : {ELAPSOLINEMAX, ELAPSOLINEMAX - 1}) {
+		std::FILE *file = std::fopen(name, "w+b");
+		ASSERT_NE(file, nullptr);
+		std::size_t fill = BLOCKSIZE - left;
+		std::size_t kept = 0;
+		withstdout(file, [&] {
+			char *text = blockroom(fill);
+			std::memset(text, 'x', fill);
+			TEXTtoBLOCK(text + fill);
+			ELAPSOtoJDHMSMSEC("1");
+			kept = blockused();
+		});
+		(void)std::fseek(file, 0, SEEK_END);
+		long sent = std::ftell(file);
+		(void)std::fclose(file);
+		(void)std::remove(name);
+		if (left == ELAPSOLINEMAX) {
+			EXPECT_EQ(sent, 0);
+			EXPECT_EQ(kept, fill + length);
+		} else {
+			EXPECT_EQ(sent, static_cast<long>(fill));
+			EXPECT_EQ(kept, length);
+		}
+	}
+}
+
 // A write that fails ends the lines: the one that finds the block full
 // and cannot write it out says so, and stdouterror says why.
 TEST(Block, AFailedWriteEndsTheLines)
@@ -162,8 +198,11 @@ TEST(Block, AFailedWriteEndsTheLines)
 	std::FILE *full = std::fopen("/dev/full", "wb");
 	if (full == nullptr)
 		GTEST_SKIP() << "no /dev/full";
-	// 65,536 bytes hold 1,638 lines of 40 bytes, and the block goes out
-	// when it has less room left than the longest line needs.
+	// The lines of "1" fill the block while the room of the longest line
+	// is left after them, and the line after those finds it full.
+	char line[ELAPSOLINEMAX];
+	std::size_t length = ARGtoLINE("1", line);
+	auto fit = static_cast<int>((BLOCKSIZE - ELAPSOLINEMAX) / length + 1);
 	int lines = 0;
 	int error = 0;
 	withstdout(full, [&] {
@@ -172,8 +211,7 @@ TEST(Block, AFailedWriteEndsTheLines)
 		error = stdouterror();
 	});
 	(void)std::fclose(full);
-	EXPECT_GT(lines, 1500);
-	EXPECT_LE(lines, 1638);
+	EXPECT_EQ(lines, fit);
 	EXPECT_EQ(error, ENOSPC);
 #endif
 }
