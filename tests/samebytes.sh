@@ -1,37 +1,51 @@
 #!/bin/sh
-# A cross-built program writes the same bytes as the native one, CR LF
-# aside on Windows, for generated counts of every magnitude and every text
-# form of an argument.
-# usage: samebytes.sh path/to/native/elapso path/to/target/elapso [emulator [argument ...]]
-native=$1 target=$2
+# Two programs write the same bytes, CR LF aside on Windows, on the
+# arguments of arguments.sh, and each of them ends with status 0 and
+# nothing on standard error: a program built for a target against the
+# native one, or the program against the reference lines (lines.cpp).
+# usage: samebytes.sh [--both] WANT GOT [emulator [argument ...]]
+# GOT runs under the emulator, if any; with --both, WANT does too.
+both=no
+if [ "$1" = --both ]; then both=yes; shift; fi
+want=$1 got=$2
 shift 2
 emulator=$*
 tmp=$(mktemp -d) || exit 1
 trap 'rm -rf "$tmp"' EXIT
-
-# One argument a line: the forms first, then generated counts. A Windows
-# command line holds 32,767 characters, so they go in batches of 200.
-{
-	printf '%s\n' abc '' 12abc 2e2 2E+2 1e 1e+ -5 +7 '  42' '	-3' 0x1p4 0X10 -0x.8p1 0x 0xg \
-		inf -INF Infinity infx nan -nan 'nan(1)' 1e400 -1e400 1e-400 -0 -. . .5 5. \
-		4.9e-324 2.4703282292062328e-324 2.4703282292062327e-324 1.7976931348623157e308 \
-		86400 86399.9995 86399.9996 31535999.9996 9007199254740993 18446744073709551616 \
-		-h --help --version --
-	awk 'BEGIN {
-		srand(2026)
-		for (i = 0; i < 3000; i++) {
-			e = int(rand() * 640) - 330
-			printf "%.17g\n", rand() * 10 ^ (e % 308)
-			printf "%.3f\n", int(rand() * 31536000000) / 1000
-			printf "%.*f\n", int(rand() * 8), rand() * 10 ^ int(rand() * 20)
-			printf "%de%d\n", int(rand() * 100000), int(rand() * 700) - 350
-			printf "-%.6f\n", rand() * 100
-			printf "%.0f.%d\n", int(rand() * 2 ^ 31) * 86400, int(rand() * 10000)
-		}
-	}'
-} >"$tmp/args"
-
 failures=0
+
+# One argument a line; a Windows command line holds 32,767 characters, so
+# they go in batches of 200.
+sh "$(dirname "$0")/arguments.sh" >"$tmp/args" || exit 1
+
+# runs NAME PROGRAM ARG...: runs PROGRAM, under the emulator where it is
+# GOT or both run under it, into $tmp/NAME without the CRs of a Windows
+# program, and counts a failure for a status other than 0, for anything
+# on standard error, or for a Windows line without its CR.
+runs() {
+	name=$1 program=$2
+	shift 2
+	wrapper=
+	if [ "$name" = got ] || [ "$both" = yes ]; then wrapper=$emulator; fi
+	$wrapper "$program" "$@" >"$tmp/$name.raw" 2>"$tmp/$name.err"
+	status=$?
+	if [ "$status" -ne 0 ] || [ -s "$tmp/$name.err" ]; then
+		echo "FAIL: $program ends with status $status on arguments $start to $((start + 199))"
+		head -n 20 "$tmp/$name.err"
+		failures=$((failures + 1))
+	fi
+	case $program in
+	*.exe)
+		if grep -qv "$(printf '\r')\$" "$tmp/$name.raw"; then
+			echo "FAIL: a Windows line without CR LF from $program"
+			failures=$((failures + 1))
+		fi
+		tr -d '\r' <"$tmp/$name.raw" >"$tmp/$name"
+		;;
+	*) mv "$tmp/$name.raw" "$tmp/$name" ;;
+	esac
+}
+
 total=$(wc -l <"$tmp/args")
 start=1
 while [ "$start" -le "$total" ]; do
@@ -39,21 +53,11 @@ while [ "$start" -le "$total" ]; do
 	# Each line of the batch becomes one argument, blanks and all.
 	set --
 	while IFS= read -r arg; do set -- "$@" "$arg"; done <"$tmp/batch"
-	"$native" "$@" >"$tmp/native"
-	$emulator "$target" "$@" >"$tmp/target"
-	case $target in
-	*.exe)
-		if grep -qv "$(printf '\r')\$" "$tmp/target"; then
-			echo "FAIL: a Windows line without CR LF"
-			failures=$((failures + 1))
-		fi
-		tr -d '\r' <"$tmp/target" >"$tmp/plain"
-		;;
-	*) cp "$tmp/target" "$tmp/plain" ;;
-	esac
-	if ! cmp -s "$tmp/native" "$tmp/plain"; then
+	runs want "$want" "$@"
+	runs got "$got" "$@"
+	if ! cmp -s "$tmp/want" "$tmp/got"; then
 		echo "FAIL: the lines for arguments $start to $((start + 199)) differ"
-		diff "$tmp/native" "$tmp/plain" | head -n 10
+		diff "$tmp/want" "$tmp/got" | head -n 10
 		failures=$((failures + 1))
 	fi
 	start=$((start + 200))
