@@ -188,18 +188,21 @@ char *partsline(char *line, std::uint64_t elapsowhole, unsigned milli,
 	storeword(line + 8, low);
 	storeword(line + 16, decimals);
 	line[16 - signeddigits] = '-';
-	// The digits end with low: more than eight of them begin in high.
-	// The sign is written alone.
-	char *seconds = line + 33;
-	char *point = seconds + signeddigits;
+	// The seconds begin at column 33, after the total's 20 columns and
+	// " = 001:00:00:", and their point after the sign and the digits,
+	// which end with low: more than eight of them begin in high. The
+	// sign is written alone. (Each place is reckoned from line: GCC 12,
+	// with the sanitizers, took a store reckoned back from the point for
+	// one past the end of its object.)
+	std::size_t point = 33 + std::size_t{signeddigits};
 	if (signeddigits > 9)
-		storeword(point - 16, high);
-	storeword(point - 8, low);
-	storeword(point, decimals);
+		storeword(line + point - 16, high);
+	storeword(line + point - 8, low);
+	storeword(line + point, decimals);
 	literal(line + 20, " = 001:00:00:");
-	*seconds = '-';
-	point[4] = '\n';
-	return point + 5;
+	line[33] = '-';
+	line[point + 4] = '\n';
+	return line + point + 5;
 }
 
 } // namespace
