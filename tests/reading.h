@@ -3,6 +3,7 @@
 #ifndef ELAPSO_READING_H
 #define ELAPSO_READING_H
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -13,10 +14,22 @@
 // A gtest assertion: a failure is fatal to the test.
 void expectread(const std::string &text);
 
+// The bits of a double mixed into a bucket's number. The bits themselves
+// would do where size_t holds 64, but a 32-bit size_t keeps only their
+// low half, which is 0 for every short decimal, so that all of them would
+// share one bucket.
+struct bitshash {
+	std::size_t operator()(std::uint64_t bits) const
+	{
+		return static_cast<std::size_t>(
+		    (bits ^ bits >> 29) * 0xbf58476d1ce4e5b9 >> 32);
+	}
+};
+
 // The exact lines of the doubles that a test has met, by their bits: most
 // of the texts of the exhaustive tests read as a few values, whose lines
 // are made once.
-using exactlines = std::unordered_map<std::uint64_t, std::string>;
+using exactlines = std::unordered_map<std::uint64_t, std::string, bitshash>;
 
 // expectread, with the exact lines taken from seen where they are there.
 void expectread(const std::string &text, exactlines &seen);
