@@ -8,7 +8,7 @@
 
 namespace {
 
-bool everyline(int argc, char *argv[]);
+bool everyline(char *const *arg);
 int finish();
 int writeerror();
 
@@ -28,19 +28,22 @@ int main(int argc, char *argv[])
 		return finish();
 	}
 
-	return everyline(argc, argv) ? finish() : writeerror();
+	return everyline(argv + 1) ? finish() : writeerror();
 }
 
 namespace {
 
-// Writes the line of every argument; false at the first failed write,
-// which ends the run. Kept out of main and marked hot: main runs once,
-// and a compiler that takes the loop there to run once too divides by
-// constants with slow division instructions.
-[[gnu::hot, gnu::noinline]] bool everyline(int argc, char *argv[])
+// Writes the line of every argument from arg on, up to the null pointer
+// that ends argv; false at the first failed write, which ends the run.
+// The null, which the C standard puts at argv[argc], ends the loop, so
+// that no register holds a count or an end beside the line's own work
+// (one instruction a count fewer on every form). Kept out of main and
+// marked hot: main runs once, and a compiler that takes the loop there to
+// run once too divides by constants with slow division instructions.
+[[gnu::hot, gnu::noinline]] bool everyline(char *const *arg)
 {
-	for (int i = 1; i < argc; i++)
-		if (!ELAPSOtoJDHMSMSEC(argv[i]))
+	for (; *arg != nullptr; arg++)
+		if (!ELAPSOtoJDHMSMSEC(*arg))
 			return false;
 	return true;
 }
