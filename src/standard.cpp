@@ -22,42 +22,63 @@ bool isdigitin(char c, bool hex)
 	       (hex && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')));
 }
 
+// The power of the base that the first significant digit of a number's
+// digits and point, from text up to end, stands at, less one; and where
+// they end.
+struct leadingpower {
+	std::int64_t lead;
+	const char *end;
+};
+
+leadingpower significantpower(const char *text, const char *end, bool hex)
+{
+	leadingpower found = {0, text};
+	bool point = false;
+	bool significant = false;
+	for (; found.end < end &&
+	       (isdigitin(*found.end, hex) || *found.end == '.');
+	     found.end++) {
+		if (*found.end == '.') {
+			point = true;
+			continue;
+		}
+		significant |= *found.end != '0';
+		// Integer digits from the first significant one raise the
+		// power; zeros after the point before it lower it.
+		if (significant && !point)
+			found.lead++;
+		else if (!significant && point)
+			found.lead--;
+	}
+	return found;
+}
+
+// The exponent that follows a number's digits, from its mark at text up
+// to end, 0 where there is none. No more than a few thousand powers can
+// matter beside the digits, so its size is held at about 2^40.
+std::int64_t exponentafter(const char *text, const char *end)
+{
+	if (text >= end)
+		return 0;
+	const char *next = text + 1;
+	bool negative = *next == '-';
+	if (*next == '-' || *next == '+')
+		next++;
+	std::int64_t exponent = 0;
+	for (; next < end && exponent < INT64_C(1) << 40; next++)
+		exponent = exponent * 10 + (*next - '0');
+	return negative ? -exponent : exponent;
+}
+
 // For a number from_chars found out of range, from text to end: whether it
 // is too large, rather than too small, for a double. Such a number lies
 // far from 1, so the power of the base of its first significant digit and
 // its exponent are enough to tell.
 bool overflows(const char *text, const char *end, bool hex)
 {
-	std::int64_t lead = 0;
-	bool point = false;
-	bool significant = false;
-	const char *next = text;
-	for (; next < end && (isdigitin(*next, hex) || *next == '.'); next++) {
-		if (*next == '.')
-			point = true;
-		else if (*next != '0')
-			significant = true;
-		// Integer digits from the first significant one raise the
-		// power; zeros after the point before it lower it.
-		if (*next != '.' && significant && !point)
-			lead++;
-		else if (*next == '0' && !significant && point)
-			lead--;
-	}
-	std::int64_t exponent = 0;
-	if (next < end) {
-		next++;
-		bool negative = *next == '-';
-		if (*next == '-' || *next == '+')
-			next++;
-		// No more than a few thousand powers can matter beside the
-		// digits.
-		for (; next < end && exponent < INT64_C(1) << 40; next++)
-			exponent = exponent * 10 + (*next - '0');
-		if (negative)
-			exponent = -exponent;
-	}
-	return (hex ? 4 * lead : lead) + exponent > 0;
+	leadingpower digits = significantpower(text, end, hex);
+	std::int64_t power = hex ? 4 * digits.lead : digits.lead;
+	return power + exponentafter(digits.end, end) > 0;
 }
 
 // The end of the digits, the point and the exponent at the start of text,
