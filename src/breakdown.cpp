@@ -245,21 +245,18 @@ std::size_t ELAPSOtoLINE(double elapsoyear, char *line)
 	return static_cast<std::size_t>(end - line);
 }
 
-namespace {
-
-// ARGtoLINE's own body, always inlined where the program writes a line.
-[[gnu::always_inline]] inline std::size_t textline(const char *arg, char *line)
+std::size_t ARGtoLINE(const char *arg, char *line)
 {
 	count found = ARGtoCOUNT(arg, std::strlen(arg));
 	char *end = nullptr;
 	switch (found.kind) {
-	case reading::digits:
+	case reading::totaltext:
 		end = digitsline(line, found);
 		break;
-	case reading::parts:
+	case reading::thousandths:
 		end = partsline(line, found.whole, found.milli, found.carry);
 		break;
-	case reading::negative:
+	case reading::negativetext:
 		end = negativeline(line, found.columns[0], found.columns[1],
 		                   found.decimals, found.signeddigits);
 		break;
@@ -269,18 +266,11 @@ namespace {
 	return static_cast<std::size_t>(end - line);
 }
 
-} // namespace
-
-std::size_t ARGtoLINE(const char *arg, char *line)
-{
-	return textline(arg, line);
-}
-
 bool ELAPSOtoJDHMSMSEC(const char *arg)
 {
 	char *line = blockroom(ELAPSOLINEMAX);
 	if (line == nullptr)
 		return false;
-	TEXTtoBLOCK(line + textline(arg, line));
+	TEXTtoBLOCK(line + ARGtoLINE(arg, line));
 	return true;
 }

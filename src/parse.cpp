@@ -52,10 +52,50 @@ constexpr powerlimits makepowerlimits()
 
 constexpr powerlimits POWERLIMITS = makepowerlimits();
 
-// A count that is no plain decimal, read as strtod reads it.
-count valuecount(double value)
+// The makers of the counts that the fast readers hand the writer.
+
+// What a fast reader leaves to the slow one: a count whose double is
+// still to be read (plaincount, ARGtoCOUNT).
+constexpr count UNREAD = {reading::value, 0, 0, 0, {0, 0}, 0, 0, 0};
+
+// A count from 0 up whose text gives the total field: its digits in the
+// columns high and low, and decimals, the word ".ddd".
+count totaltextcount(std::uint64_t whole, std::uint64_t high, std::uint64_t low,
+                     std::uint32_t decimals)
 {
-	return {reading::value, 0, 0, 0, {0, 0}, 0, 0, value};
+	count found = UNREAD;
+	found.kind = reading::totaltext;
+	found.whole = whole;
+	found.columns[0] = high;
+	found.columns[1] = low;
+	found.decimals = decimals;
+	return found;
+}
+
+// The same for a negative count, whose sign and digits take signeddigits
+// characters at the end of the columns, where the sign is put.
+count negativetextcount(std::uint64_t high, std::uint64_t low,
+                        std::uint32_t decimals, std::size_t signeddigits)
+{
+	count found = UNREAD;
+	found.kind = reading::negativetext;
+	found.columns[0] = high;
+	found.columns[1] = low;
+	found.decimals = decimals;
+	found.signeddigits = static_cast<unsigned>(signeddigits);
+	return found;
+}
+
+// A count from 0 up as whole seconds and thousandths, with the carry of a
+// fraction that rounded up to a whole second.
+count thousandthscount(std::uint64_t whole, unsigned milli, unsigned carry)
+{
+	count found = UNREAD;
+	found.kind = reading::thousandths;
+	found.whole = whole;
+	found.milli = milli;
+	found.carry = carry;
+	return found;
 }
 
 // The value of the digits in the lowest three bytes of a word of digits.
@@ -156,12 +196,12 @@ constexpr std::uint32_t shapedecimals(std::uint64_t tail)
 // the first two or four (digits alone, or with a point) in one check
 // with the tail, which holds every byte after them up to 10 or 12 bytes;
 // the rest of a longer text's first eight by a subtraction.
-// Sets found where it is one, below MILLIBOUND (2^53 with no decimals);
-// false for any other text.
+// The count where it is one, below MILLIBOUND (2^53 with no decimals);
+// UNREAD for any other text.
 template <int places>
-[[gnu::always_inline]] inline bool shapedtext(const char *text, std::size_t n,
-                                              std::uint64_t head,
-                                              std::uint64_t tail, count &found)
+[[gnu::always_inline]] inline count shapedtext(const char *text, std::size_t n,
+                                               std::uint64_t head,
+                                               std::uint64_t tail)
 {
 	// The first two or four bytes are digits, the first not '0'; the
 	// others of head, digits or the point, need only be at most '9' here.
@@ -171,7 +211,7 @@ template <int places>
 	std::size_t digits = n - places - (places > 0 ? 1 : 0);
 	if ((outside(tail, shapelowest(places), shapehighest(places)) |
 	     outside(head, FIRSTLOWEST, FIRSTHIGHEST)) != 0)
-		return false;
+		return UNREAD;
 	std::uint64_t whole = 0;
 	std::uint64_t high = BLANKS;
 	std::uint64_t low = 0;
@@ -188,7 +228,7 @@ template <int places>
 		// seen.
 		if ((places > 0 || digits > 10) &&
 		    ((head - ZEROS) & HIGHBITS) != 0)
-			return false;
+			return UNREAD;
 		low = loadword(text + digits - 8);
 		high = head << (8 * (16 - digits));
 		std::uint64_t value =
@@ -198,20 +238,11 @@ template <int places>
 		// Above MILLIBOUND the double may round the decimals
 		// elsewhere (plaincount).
 		if (value >= (places > 0 ? MILLIBOUND : WHOLEBOUND))
-			return false;
+			return UNREAD;
 		whole = value;
 		high |= BLANKS;
 	}
-	std::uint32_t decimals = shapedecimals<places>(tail);
-	found = {reading::digits,
-	         whole,
-	         threevalue(decimals >> 8),
-	         0,
-	         {high, low},
-	         decimals,
-	         0,
-	         0};
-	return true;
+	return totaltextcount(whole, high, low, shapedecimals<places>(tail));
 }
 
 // Bit 4 of the fifth of eight bytes. Where a text's last eight have one
@@ -220,48 +251,40 @@ template <int places>
 // point has bit 4 clear: it tells which shape to check.
 constexpr std::uint64_t POINTBIT = std::uint64_t{0x10} << 32;
 
-// Reads text of 1 to 7 bytes, the argument after its sign if negative,
-// whose bytes are word with zeros after them (headword) and tail at the
-// end of a word with '0's in front, where it is 1 to 7 digits with no zero
-// in front (but a lone one), and for places from 1 to 3 a point and that
+// Reads text of 1 to 7 bytes, a negative argument after its sign, whose
+// bytes are word with zeros after them (headword) and tail at the end of
+// a word with '0's in front, where it is 1 to 7 digits with no zero in
+// front (but a lone one), and for places from 1 to 3 a point and that
 // many decimals after them: one check of its bytes against the shape.
-// Sets found where it is one; false for any other text.
-template <int places, bool negative>
-[[gnu::always_inline]] inline bool shorttext(std::size_t n, std::uint64_t word,
-                                             std::uint64_t tail, count &found)
+// The count where it is one; UNREAD for any other text.
+template <int places>
+[[gnu::always_inline]] inline count
+shortnegativetext(std::size_t n, std::uint64_t word, std::uint64_t tail)
 {
 	// The point, if any, is the text's own, so digits is 0 at least.
 	std::size_t digits = n - places - (places > 0 ? 1 : 0);
 	if (outside(tail, shapelowest(places), shapehighest(places)) != 0 ||
 	    digits == 0 || ((word & 0xff) == '0' && digits > 1))
-		return false;
-	std::uint64_t low = word << (8 * (8 - digits));
-	std::uint32_t decimals = shapedecimals<places>(tail);
-	found = {negative ? reading::negative : reading::digits,
-	         eightdigitvalue(low & VALUES),
-	         threevalue(decimals >> 8),
-	         0,
-	         {BLANKS, low | BLANKS},
-	         decimals,
-	         negative ? static_cast<unsigned>(digits) + 1 : 0,
-	         0};
-	return true;
+		return UNREAD;
+	std::uint64_t low = word << (8 * (8 - digits)) | BLANKS;
+	return negativetextcount(BLANKS, low, shapedecimals<places>(tail),
+	                         digits + 1);
 }
 
-// shorttext for the shape that the text may have, of n bytes from 1 to 7.
-template <bool negative>
-[[gnu::always_inline]] inline bool shortcount(const char *text, std::size_t n,
-                                              count &found)
+// shortnegativetext for the shape that the text may have, of n bytes
+// from 1 to 7.
+[[gnu::always_inline]] inline count shortnegative(const char *text,
+                                                  std::size_t n)
 {
 	std::uint64_t word = headword(text, n);
 	std::uint64_t tail = word << (8 * (8 - n)) | ZEROS >> (8 * n);
 	if ((tail & POINTBIT) == 0)
-		return shorttext<3, negative>(n, word, tail, found);
+		return shortnegativetext<3>(n, word, tail);
 	if ((tail & POINTBIT << 8) == 0)
-		return shorttext<2, negative>(n, word, tail, found);
+		return shortnegativetext<2>(n, word, tail);
 	if ((tail & POINTBIT << 16) == 0)
-		return shorttext<1, negative>(n, word, tail, found);
-	return shorttext<0, negative>(n, word, tail, found);
+		return shortnegativetext<1>(n, word, tail);
+	return shortnegativetext<0>(n, word, tail);
 }
 
 // The decimals of a count below ROUNDBOUND whose text has more than three,
@@ -305,208 +328,261 @@ inline bool threedecimals(std::uint32_t decimals)
 	return (((three - 0x303030) | (three + 0x464646)) & 0x808080) == 0;
 }
 
-// Reads text, of n bytes, the argument arg after its minus sign if it is
-// negative, where it is a plain decimal: digits, and a point with
-// decimals or a power of ten, a word at a time where the text allows;
-// any other text as strtod reads arg. Setting bit 5 of each byte makes the
-// NULs of the words blanks, and leaves the digits, which have it set, as
-// they are.
+// The integer digits that begin a plain text, as its line needs them.
+struct integerpart {
+	// How many there are, 1 to 16; 0 where the plain reader leaves the
+	// text: it begins with no digit, with a zero in front of other
+	// digits, or with a value of 2^53 or more.
+	std::size_t digits;
+	std::uint64_t whole;
+	// The first 16 columns of the total field: the digits right-aligned,
+	// with blanks in front.
+	std::uint64_t high;
+	std::uint64_t low;
+};
+
+constexpr integerpart NOINTEGER = {0, 0, 0, 0};
+
+// The digits of a text whose first eight bytes, head, hold fewer than
+// eight of them: digits, 1 to 7, moved to the top of the low column.
+// Setting bit 5 of each byte makes the zeros below them blanks, and
+// leaves the digits, which have it set, as they are.
+[[gnu::always_inline]] inline integerpart shortinteger(std::uint64_t head,
+                                                       std::size_t digits)
+{
+	if (digits == 0)
+		return NOINTEGER;
+	std::uint64_t low = head << (8 * (8 - digits));
+	return {digits, eightdigitvalue(low & VALUES), BLANKS, low | BLANKS};
+}
+
+// The digits of a text, of n bytes, that begins with nine digits or more.
+// The eight bytes that end the text, or its sixteenth byte in a longer
+// one, hold every byte after the first eight up to there.
+[[gnu::always_inline]] inline integerpart
+longinteger(const char *text, std::size_t n, std::uint64_t head)
+{
+	std::size_t end = n < 16 ? n : 16;
+	std::uint64_t oddlast = nondigits(loadword(text + end - 8));
+	std::size_t digits = oddlast != 0 ? end - 8 + lowestbyte(oddlast) : end;
+	std::uint64_t low = loadword(text + digits - 8);
+	auto shift = 8 * (16 - digits);
+	std::uint64_t value =
+	    eightdigitvalue(low - ZEROS) +
+	    std::uint64_t{leadingvalue((head - ZEROS) << shift, digits)} *
+	        100000000;
+	// Every whole number below 2^53 is a double; no text above it is
+	// read here, whatever follows its digits.
+	if (value >= WHOLEBOUND)
+		return NOINTEGER;
+	return {digits, value, head << shift | BLANKS, low};
+}
+
+// The count of a text of integer digits and decimals, ".ddd", as its
+// text gives it; a negative one's sign goes in front of the digits,
+// within the 16 columns.
 template <bool negative>
-[[gnu::always_inline]] inline count plaincount(const char *arg,
-                                               const char *text, std::size_t n)
+[[gnu::always_inline]] inline count textcount(const integerpart &integer,
+                                              std::uint32_t decimals)
+{
+	if (!negative)
+		return totaltextcount(integer.whole, integer.high, integer.low,
+		                      decimals);
+	if (integer.digits > 15)
+		return UNREAD;
+	return negativetextcount(integer.high, integer.low, decimals,
+	                         integer.digits + 1);
+}
+
+// The count of a text, of n bytes, of integer digits, a point and one to
+// three decimals. From MILLIBOUND up the double rounds the decimals, and
+// may take them to another whole second.
+template <bool negative>
+[[gnu::always_inline]] inline count fewdecimals(const char *text, std::size_t n,
+                                                const integerpart &integer)
+{
+	std::size_t places = n - integer.digits - 1;
+	// The last eight bytes, zeros in front of a shorter text.
+	std::uint64_t last = n <= 8 ? headword(text, n) << (8 * (8 - n))
+	                            : loadword(text + n - 8);
+	std::uint32_t decimals = pointdecimals(last, places);
+	if (!threedecimals(decimals))
+		return UNREAD;
+	if (integer.whole < MILLIBOUND)
+		return textcount<negative>(integer, decimals);
+	if (negative)
+		return UNREAD;
+	std::uint64_t whole = integer.whole;
+	unsigned milli = threevalue(decimals >> 8);
+	nearestthousandths(whole, milli);
+	if (whole != integer.whole)
+		return thousandthscount(whole, milli, 0);
+	return textcount<negative>(integer, decimalsword(milli));
+}
+
+// The count of a text, of n bytes, of integer digits below ROUNDBOUND, a
+// point and more than three decimals, rounded as the text rounds them.
+template <bool negative>
+[[gnu::always_inline]] inline count
+manydecimals(const char *text, std::size_t n, const integerpart &integer)
+{
+	if (integer.whole >= ROUNDBOUND)
+		return UNREAD;
+	std::size_t places = n - integer.digits - 1;
+	const char *decimals = text + integer.digits + 1;
+	// The last seven bytes and the NUL, zeros in front of a shorter text.
+	std::uint64_t tail = n >= 7 ? loadword(text + n - 7)
+	                            : headword(text, n) << (8 * (7 - n));
+	std::uint64_t first =
+	    places >= 8 ? loadword(decimals) : paddeddecimals(tail, places);
+	unsigned milli = roundedmilli(
+	    first, decimals + (places >= 8 ? 8 : places), text + n);
+	if (milli < 1000)
+		return textcount<negative>(integer, decimalsword(milli));
+	// A fraction that rounds up to a whole second carries into each
+	// field alone.
+	if (milli > 1000 || negative)
+		return UNREAD;
+	return thousandthscount(integer.whole, 0, 1);
+}
+
+// The power of ten of one or two digits, with a + in front or none, that
+// begins at power and ends the text; above 99 for any other text.
+inline unsigned powerdigits(const char *power)
+{
+	constexpr unsigned NOPOWER = 100;
+	if (*power == '+')
+		power++;
+	unsigned p = digitvalue(power[0]);
+	if (p > 9)
+		return NOPOWER;
+	if (power[1] == '\0')
+		return p;
+	unsigned second = digitvalue(power[1]);
+	if (second > 9 || power[2] != '\0')
+		return NOPOWER;
+	return p * 10 + second;
+}
+
+// The count of digits and a whole power of ten, as 17e3 is, where it is
+// below 2^53.
+[[gnu::always_inline]] inline count poweroften(const char *text,
+                                               const integerpart &integer)
+{
+	unsigned p = powerdigits(text + integer.digits + 1);
+	if (p > 15 || integer.whole > POWERLIMITS.limit[p])
+		return UNREAD;
+	std::uint64_t whole = integer.whole * POWERS.power[p];
+	// From 1 to 7 (p - 1 wraps for 0), the count's digits, 16 at most,
+	// are the text's with p zeros after them, unless they are a lone 0:
+	// each moves p columns to the left, and zeros fill the last p.
+	if (p - 1 < 7 && integer.whole != 0) {
+		auto shift = 8 * p;
+		return totaltextcount(
+		    whole, integer.high >> shift | integer.low << (64 - shift),
+		    integer.low >> shift | ZEROS << (64 - shift), POINTZEROS);
+	}
+	return thousandthscount(whole, 0, 0);
+}
+
+// The count of text, of n bytes, whose integer digits, at its start, are
+// integer: what follows them, and where they come first, tells its kind.
+template <bool negative>
+[[gnu::always_inline]] inline count
+afterinteger(const char *text, std::size_t n, std::uint64_t head,
+             const integerpart &integer)
+{
+	// The columns hold the digits as "%.3f" writes them: no zero in front
+	// but a lone one.
+	if (integer.digits == 0 || ((head & 0xff) == '0' && integer.digits > 1))
+		return UNREAD;
+	char next = text[integer.digits];
+	if (next == '\0')
+		return textcount<negative>(integer, POINTZEROS);
+	if (next == '.') {
+		if (n - integer.digits - 1 <= 3)
+			return fewdecimals<negative>(text, n, integer);
+		return manydecimals<negative>(text, n, integer);
+	}
+	if ((next | 0x20) == 'e' && !negative)
+		return poweroften(text, integer);
+	return UNREAD;
+}
+
+// Reads text, of n bytes, the argument after its minus sign if it is
+// negative, where it is a plain decimal: digits, and a point with
+// decimals or a power of ten, a word at a time where the text allows.
+// UNREAD for any other text. What follows the digits is read in a copy of
+// its own for each length of them (afterinteger, inlined), so that each
+// runs straight on from its digits.
+template <bool negative>
+[[gnu::always_inline]] inline count plaintext(const char *text, std::size_t n)
 {
 	std::uint64_t head = headword(text, n);
 	std::uint64_t odd = nondigits(head);
-	std::size_t digits = 0;
-	std::uint64_t whole = 0;
-	std::uint64_t high = BLANKS;
-	std::uint64_t low = 0;
-	char next = 0;
-	if (odd != 0) {
-		digits = lowestbyte(odd);
-		if (digits == 0)
-			return valuecount(standardnumber(arg));
-		low = head << (8 * (8 - digits));
-		whole = eightdigitvalue(low & VALUES);
-		low |= BLANKS;
-		next = text[digits];
-	} else if (next = text[8], digitvalue(next) > 9) {
-		// Eight digits, so eight bytes and the NUL at least.
-		digits = 8;
-		whole = eightdigitvalue(head - ZEROS);
-		low = head;
-	} else {
-		// Nine or more. The eight bytes that end the text, or its
-		// sixteenth byte in a longer one, hold every byte after the
-		// first eight up to there.
-		std::size_t end = n < 16 ? n : 16;
-		std::uint64_t oddlast = nondigits(loadword(text + end - 8));
-		digits = oddlast != 0 ? end - 8 + lowestbyte(oddlast) : end;
-		low = loadword(text + digits - 8);
-		auto shift = 8 * (16 - digits);
-		std::uint64_t value = eightdigitvalue(low - ZEROS) +
-		                      std::uint64_t{leadingvalue(
-		                          (head - ZEROS) << shift, digits)} *
-		                          100000000;
-		// Every whole number below 2^53 is a double; no text above
-		// it is read here, whatever follows its digits.
-		if (value >= WHOLEBOUND)
-			return valuecount(standardnumber(arg));
-		whole = value;
-		high = head << shift | BLANKS;
-		next = text[digits];
-	}
-	// The columns hold the digits as "%.3f" writes them: no zero in
-	// front but a lone one.
-	if ((head & 0xff) == '0' && digits > 1)
-		return valuecount(standardnumber(arg));
+	if (odd != 0)
+		return afterinteger<negative>(
+		    text, n, head, shortinteger(head, lowestbyte(odd)));
+	// Eight digits, so eight bytes and the NUL at least.
+	if (digitvalue(text[8]) > 9)
+		return afterinteger<negative>(
+		    text, n, head,
+		    {8, eightdigitvalue(head - ZEROS), BLANKS, head});
+	return afterinteger<negative>(text, n, head,
+	                              longinteger(text, n, head));
+}
 
-	unsigned milli = 0;
-	std::uint32_t decimals = POINTZEROS;
-	if (next == '\0') {
-	} else if (next == '.') {
-		std::size_t places = n - digits - 1;
-		if (places <= 3) {
-			// The last eight bytes, zeros in front of a shorter
-			// text.
-			std::uint64_t last = n <= 8 ? head << (8 * (8 - n))
-			                            : loadword(text + n - 8);
-			decimals = pointdecimals(last, places);
-			if (!threedecimals(decimals))
-				return valuecount(standardnumber(arg));
-			milli = threevalue(decimals >> 8);
-			if (whole >= MILLIBOUND) {
-				if (negative)
-					return valuecount(standardnumber(arg));
-				// The double rounds the text, and may take
-				// it to another whole second.
-				std::uint64_t textwhole = whole;
-				nearestthousandths(whole, milli);
-				if (whole != textwhole)
-					return {
-					    reading::parts, whole, milli, 0,
-					    {0, 0},         0,     0,     0};
-				decimals = decimalsword(milli);
-			}
-		} else {
-			if (whole >= ROUNDBOUND)
-				return valuecount(standardnumber(arg));
-			// The last seven bytes and the NUL, zeros in front
-			// of a shorter text.
-			std::uint64_t tail = n >= 7 ? loadword(text + n - 7)
-			                            : head << (8 * (7 - n));
-			std::uint64_t first =
-			    places >= 8 ? loadword(text + digits + 1)
-			                : paddeddecimals(tail, places);
-			milli = roundedmilli(first,
-			                     text + digits + 1 +
-			                         (places >= 8 ? 8 : places),
-			                     text + n);
-			if (milli > 1000)
-				return valuecount(standardnumber(arg));
-			// A fraction that rounds up to a whole second
-			// carries into each field alone.
-			if (milli == 1000) {
-				if (negative)
-					return valuecount(standardnumber(arg));
-				return {reading::parts, whole, 0, 1,
-				        {0, 0},         0,     0, 0};
-			}
-			decimals = decimalsword(milli);
-		}
-	} else if ((next | 0x20) == 'e') {
-		// Digits and a whole power of ten, as 17e3 is.
-		const char *power = text + digits + 1;
-		if (*power == '+')
-			power++;
-		unsigned p = digitvalue(power[0]);
-		if (p > 9)
-			return valuecount(standardnumber(arg));
-		if (power[1] != '\0') {
-			unsigned second = digitvalue(power[1]);
-			if (second > 9 || power[2] != '\0')
-				return valuecount(standardnumber(arg));
-			p = p * 10 + second;
-		}
-		if (negative || p > 15 || whole > POWERLIMITS.limit[p])
-			return valuecount(standardnumber(arg));
-		// The count's digits, below 2^53 and so 16 at most, are the
-		// text's with p zeros after them, unless they are a lone 0:
-		// each moves p columns to the left, and zeros fill the last p.
-		if (p - 1 < 7 && whole != 0) {
-			auto shift = 8 * p;
-			return {reading::digits,
-			        whole * POWERS.power[p],
-			        0,
-			        0,
-			        {high >> shift | low << (64 - shift),
-			         low >> shift | ZEROS << (64 - shift)},
-			        POINTZEROS,
-			        0,
-			        0};
-		}
-		return {reading::parts,
-		        whole * POWERS.power[p],
-		        0,
-		        0,
-		        {0, 0},
-		        0,
-		        0,
-		        0};
-	} else {
-		return valuecount(standardnumber(arg));
-	}
+// The count of text, of n bytes, of the shape that its last eight bytes,
+// tail, may have, where it has 8 to 16 bytes; UNREAD if it has none.
+[[gnu::always_inline]] inline count shapedcount(const char *text, std::size_t n)
+{
+	std::uint64_t head = loadword(text);
+	std::uint64_t tail = loadword(text + n - 8);
+	if ((tail & POINTBIT) == 0)
+		return shapedtext<3>(text, n, head, tail);
+	if ((tail & POINTBIT << 8) == 0)
+		return shapedtext<2>(text, n, head, tail);
+	if ((tail & POINTBIT << 16) == 0)
+		return shapedtext<1>(text, n, head, tail);
+	// Epoch-sized counts, 10 digits, through a copy of their own, made
+	// for their length: it runs straight through, and keeps every word
+	// in a register.
+	if (n == 10)
+		return shapedtext<0>(text, 10, head, tail);
+	return shapedtext<0>(text, n, head, tail);
+}
 
-	if (negative) {
-		// The sign goes in front of the digits, within the columns.
-		if (digits > 15)
-			return valuecount(standardnumber(arg));
-		return {reading::negative,
-		        whole,
-		        milli,
-		        0,
-		        {high, low},
-		        decimals,
-		        static_cast<unsigned>(digits) + 1,
-		        0};
+// The count of a text that the fast readers take; UNREAD for the rest.
+[[gnu::always_inline]] inline count fastcount(const char *arg,
+                                              std::size_t length)
+{
+	// From 8 to 16 bytes (length - 8 wraps below 8): most counts.
+	if (length - 8 <= 8) {
+		count found = shapedcount(arg, length);
+		if (found.kind != reading::value)
+			return found;
 	}
-	return {reading::digits, whole, milli, 0, {high, low}, decimals, 0, 0};
+	// A reader of its own for negative counts: the others do not pay
+	// for the sign.
+	if (arg[0] == '-') {
+		// From 1 to 7 bytes after the sign (length - 2 wraps below 2).
+		if (length - 2 <= 6) {
+			count found = shortnegative(arg + 1, length - 1);
+			if (found.kind != reading::value)
+				return found;
+		}
+		return plaintext<true>(arg + 1, length - 1);
+	}
+	return plaintext<false>(arg, length);
 }
 
 } // namespace
 
 count ARGtoCOUNT(const char *arg, std::size_t length)
 {
-	count found{};
-	if (length - 8 <= 8) {
-		std::uint64_t head = loadword(arg);
-		std::uint64_t tail = loadword(arg + length - 8);
-		bool shaped = false;
-		if ((tail & POINTBIT) == 0)
-			shaped = shapedtext<3>(arg, length, head, tail, found);
-		else if ((tail & POINTBIT << 8) == 0)
-			shaped = shapedtext<2>(arg, length, head, tail, found);
-		else if ((tail & POINTBIT << 16) == 0)
-			shaped = shapedtext<1>(arg, length, head, tail, found);
-		else if (length == 10)
-			// Epoch-sized counts, 10 digits, through a copy of
-			// their own, which knows its length: it runs straight
-			// through, and keeps every word in a register. The call
-			// is the same as the next; the copy is the compiler's.
-			// NOLINTNEXTLINE(bugprone-branch-clone)
-			shaped = shapedtext<0>(arg, length, head, tail, found);
-		else
-			shaped = shapedtext<0>(arg, length, head, tail, found);
-		if (shaped)
-			return found;
-	}
-	// A reader of its own for negative counts: the others do not pay
-	// for the sign.
-	if (arg[0] == '-') {
-		if (length - 2 <= 6 &&
-		    shortcount<true>(arg + 1, length - 1, found))
-			return found;
-		return plaincount<true>(arg, arg + 1, length - 1);
-	}
-	return plaincount<false>(arg, arg, length);
+	count found = fastcount(arg, length);
+	// The one way to the slow reader: whatever the fast readers leave.
+	if (found.kind == reading::value)
+		found.value = standardnumber(arg);
+	return found;
 }

@@ -5,19 +5,18 @@
 #include <cstddef>
 #include <cstdint>
 
-// What the reader finds in an argument, by what the line needs of it.
+// What the reader hands the line writer for an argument, by kind.
 enum class reading {
-	// A count from 0 up whose text is its own "%.3f" but for the
-	// decimals: digits with no zero in front (but a lone one), and the
-	// count's integer digits are those digits. The line's total field is
-	// columns and decimals.
-	digits,
+	// The total field's text, for a count from 0 up whose text is its
+	// own "%.3f" but for the decimals (digits with no zero in front but
+	// a lone one): columns and decimals; and its whole seconds.
+	totaltext,
 	// The same for a negative count, with the minus sign in columns: its
 	// line is that text twice, in the total and in the seconds.
-	negative,
+	negativetext,
 	// A count from 0 up, below 2^53, as whole seconds and thousandths,
 	// with a carry of 1 where its fraction rounded up to a whole second.
-	parts,
+	thousandths,
 	// Any other count: value is its double.
 	value,
 };
@@ -26,17 +25,17 @@ enum class reading {
 // else of the argument.
 struct count {
 	reading kind;
-	// digits, negative, parts: the whole seconds (of the magnitude) and
-	// the thousandths, below 1000.
+	// totaltext, thousandths: the whole seconds; thousandths: the
+	// thousandths, below 1000, and the carry.
 	std::uint64_t whole;
 	unsigned milli;
 	unsigned carry;
-	// digits, negative: the first 16 columns of the total field as two
-	// words of text (words.h): the integer digits right-aligned, with
-	// the sign, if any, and blanks in front; and ".ddd" as a word.
+	// totaltext, negativetext: the first 16 columns of the total field
+	// as two words of text (words.h): the integer digits right-aligned,
+	// with the sign, if any, and blanks in front; and ".ddd" as a word.
 	std::uint64_t columns[2];
 	std::uint32_t decimals;
-	// negative: how many characters the sign and the digits take.
+	// negativetext: how many characters the sign and the digits take.
 	unsigned signeddigits;
 	// value: the double.
 	double value;

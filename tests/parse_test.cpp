@@ -506,7 +506,8 @@ TEST(Argument, ReadsEveryThousandthAtEveryScale)
 				count found =
 				    ARGtoCOUNT(text.c_str(), text.size());
 				if (whole < std::uint64_t{1} << 43) {
-					EXPECT_EQ(found.kind, reading::digits)
+					EXPECT_EQ(found.kind,
+					          reading::totaltext)
 					    << text;
 				} else if (whole < std::uint64_t{1} << 53) {
 					auto wholeofdouble =
@@ -514,8 +515,8 @@ TEST(Argument, ReadsEveryThousandthAtEveryScale)
 					        exactstrtod(text.c_str()));
 					EXPECT_EQ(found.kind,
 					          wholeofdouble == whole
-					              ? reading::digits
-					              : reading::parts)
+					              ? reading::totaltext
+					              : reading::thousandths)
 					    << text;
 				}
 			}
@@ -568,7 +569,8 @@ TEST(Argument, ReadsDigitsAndAPowerOfTen)
 				    ARGtoCOUNT(text.c_str(), text.size());
 				if (power >= 1 && power <= 7 &&
 				    exactstrtod(text.c_str()) < 0x1p53) {
-					EXPECT_EQ(found.kind, reading::digits)
+					EXPECT_EQ(found.kind,
+					          reading::totaltext)
 					    << text;
 				}
 				if (HasFatalFailure())
