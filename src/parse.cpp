@@ -55,7 +55,7 @@ constexpr powerlimits POWERLIMITS = makepowerlimits();
 // The makers of the counts that the fast readers hand the writer.
 
 // What a fast reader leaves to the slow one: a count whose double is
-// still to be read (plaincount, ARGtoCOUNT).
+// still to be read (ARGtoCOUNT).
 constexpr count UNREAD = {reading::value, 0, 0, 0, {0, 0}, 0, 0, 0};
 
 // A count from 0 up whose text gives the total field: its digits in the
@@ -236,7 +236,7 @@ template <int places>
 		    std::uint64_t{leadingvalue(high & VALUES, digits)} *
 		        100000000;
 		// Above MILLIBOUND the double may round the decimals
-		// elsewhere (plaincount).
+		// elsewhere (fewdecimals).
 		if (value >= (places > 0 ? MILLIBOUND : WHOLEBOUND))
 			return UNREAD;
 		whole = value;
@@ -246,7 +246,7 @@ template <int places>
 }
 
 // Bit 4 of the fifth of eight bytes. Where a text's last eight have one
-// of the shapes that shapedtext and shorttext read, the shape's point lies
+// of the shapes that shapedtext and shortnegativetext read, the point lies
 // among the last four; of the bytes that a shape allows there, only the
 // point has bit 4 clear: it tells which shape to check.
 constexpr std::uint64_t POINTBIT = std::uint64_t{0x10} << 32;

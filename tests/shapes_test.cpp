@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr std::uint64_t TWOTO = 1;
+constexpr std::uint64_t ONE = 1;
 
 // Every fraction of one to three decimals, and none.
 std::vector<std::string> fewdecimals()
@@ -101,7 +101,7 @@ std::vector<std::uint64_t> boundseconds()
 	for (int p = 1; p <= 19; p++)
 		all.push_back(power *= 10);
 	for (int bits : {34, 43, 53, 63})
-		all.push_back(TWOTO << bits);
+		all.push_back(ONE << bits);
 	for (std::uint64_t days : {999ull, 9999ull, 99999ull, 9999999999ull})
 		all.push_back(days * 86400);
 	return all;
@@ -136,7 +136,7 @@ TEST(Bounds, EveryPowerOfTenAtTheLastWholeDouble)
 {
 	std::uint64_t power = 1;
 	for (int p = 0; p <= 17; p++, power *= 10) {
-		std::uint64_t limit = ((TWOTO << 53) - 1) / power;
+		std::uint64_t limit = ((ONE << 53) - 1) / power;
 		for (std::uint64_t digits : {limit - 1, limit, limit + 1})
 			for (const char *mark : {"e", "E+", "e0"})
 				expectread(std::to_string(digits) + mark +
