@@ -29,6 +29,17 @@ runs() {
 	if [ "$name" = got ] || [ "$both" = yes ]; then wrapper=$emulator; fi
 	$wrapper "$program" "$@" >"$tmp/$name.raw" 2>"$tmp/$name.err"
 	status=$?
+	# Once, in a CI run on two cores, a run under wine ended with status 1
+	# and wrote nothing to either stream, which neither program here does
+	# (each says on standard error why it fails), and the same run passed
+	# again at once: a run under an emulator that ends so is made once
+	# more, and said.
+	if [ "$status" -ne 0 ] && [ -n "$wrapper" ] && [ ! -s "$tmp/$name.raw" ] &&
+		[ ! -s "$tmp/$name.err" ]; then
+		echo "note: $program gave status $status and no output under $wrapper; run again"
+		$wrapper "$program" "$@" >"$tmp/$name.raw" 2>"$tmp/$name.err"
+		status=$?
+	fi
 	if [ "$status" -ne 0 ] || [ -s "$tmp/$name.err" ]; then
 		echo "FAIL: $program ends with status $status on arguments $start to $((start + 199))"
 		head -n 20 "$tmp/$name.err"
