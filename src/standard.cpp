@@ -22,9 +22,9 @@ bool isdigitin(char c, bool hex)
 	       (hex && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')));
 }
 
-// The power of the base that the first significant digit of a number's
-// digits and point, from text up to end, stands at, less one; and where
-// they end.
+// For a number's digits and point, from text up to end: one more than
+// the power of the base at which its first significant digit stands (3
+// for 123, -2 for 0.001), and where the digits end.
 struct leadingpower {
 	std::int64_t lead;
 	const char *end;
