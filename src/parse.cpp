@@ -394,17 +394,19 @@ template <bool negative>
 	                         integer.digits + 1);
 }
 
-// The count of a text, of n bytes, of integer digits, a point and one to
-// three decimals. From MILLIBOUND up the double rounds the decimals, and
-// may take them to another whole second.
+// The count of a text, of n bytes, whose first eight are head (headword),
+// of integer digits, a point and one to three decimals. From MILLIBOUND up
+// the double rounds the decimals, and may take them to another whole
+// second.
 template <bool negative>
 [[gnu::always_inline]] inline count fewdecimals(const char *text, std::size_t n,
+                                                std::uint64_t head,
                                                 const integerpart &integer)
 {
 	std::size_t places = n - integer.digits - 1;
 	// The last eight bytes, zeros in front of a shorter text.
-	std::uint64_t last = n <= 8 ? headword(text, n) << (8 * (8 - n))
-	                            : loadword(text + n - 8);
+	std::uint64_t last =
+	    n <= 8 ? head << (8 * (8 - n)) : loadword(text + n - 8);
 	std::uint32_t decimals = pointdecimals(last, places);
 	if (!threedecimals(decimals))
 		return UNREAD;
@@ -420,19 +422,21 @@ template <bool negative>
 	return textcount<negative>(integer, decimalsword(milli));
 }
 
-// The count of a text, of n bytes, of integer digits below ROUNDBOUND, a
-// point and more than three decimals, rounded as the text rounds them.
+// The count of a text, of n bytes, whose first eight are head, of integer
+// digits below ROUNDBOUND, a point and more than three decimals, rounded
+// as the text rounds them.
 template <bool negative>
 [[gnu::always_inline]] inline count
-manydecimals(const char *text, std::size_t n, const integerpart &integer)
+manydecimals(const char *text, std::size_t n, std::uint64_t head,
+             const integerpart &integer)
 {
 	if (integer.whole >= ROUNDBOUND)
 		return UNREAD;
 	std::size_t places = n - integer.digits - 1;
 	const char *decimals = text + integer.digits + 1;
 	// The last seven bytes and the NUL, zeros in front of a shorter text.
-	std::uint64_t tail = n >= 7 ? loadword(text + n - 7)
-	                            : headword(text, n) << (8 * (7 - n));
+	std::uint64_t tail =
+	    n >= 7 ? loadword(text + n - 7) : head << (8 * (7 - n));
 	std::uint64_t first =
 	    places >= 8 ? loadword(decimals) : paddeddecimals(tail, places);
 	unsigned milli = roundedmilli(
@@ -501,8 +505,8 @@ afterinteger(const char *text, std::size_t n, std::uint64_t head,
 		return textcount<negative>(integer, POINTZEROS);
 	if (next == '.') {
 		if (n - integer.digits - 1 <= 3)
-			return fewdecimals<negative>(text, n, integer);
-		return manydecimals<negative>(text, n, integer);
+			return fewdecimals<negative>(text, n, head, integer);
+		return manydecimals<negative>(text, n, head, integer);
 	}
 	if ((next | 0x20) == 'e' && !negative)
 		return poweroften(text, integer);
