@@ -51,16 +51,11 @@ std::vector<std::string> windowdecimals()
 	for (const char *decimals : WINDOW) {
 		std::string text = decimals;
 		all.push_back(text);
-		std::string up = text;
-		std::string down = text;
-		char &last = up.back();
-		if (last < '9') {
-			last++;
-			all.push_back(up);
-		}
-		if (down.back() > '0') {
-			down.back()--;
-			all.push_back(down);
+		for (int step : {1, -1}) {
+			std::string moved = text;
+			moved.back() = static_cast<char>(moved.back() + step);
+			if (moved.back() >= '0' && moved.back() <= '9')
+				all.push_back(moved);
 		}
 	}
 	return all;
