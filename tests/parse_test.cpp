@@ -341,20 +341,9 @@ TEST(Argument, ReadsManyDecimalsLikeStrtod)
 		                    random() % (std::uint64_t{1} << (bits - 1));
 		auto milli = static_cast<unsigned>(random() % 1000);
 		std::string count = thousandthstext(whole, milli);
-		double half = exactstrtod((count + "5").c_str());
-		double next = static_cast<double>(whole + 1);
-		for (double low : {std::nextafter(half, 0.0), half,
-		                   std::nextafter(next, 0.0)}) {
-			std::string at = fixednotation(midpointtext(low));
-			if (at.find('.') == std::string::npos)
-				continue;
-			std::string below = at;
-			below.back() = static_cast<char>(below.back() - 1);
-			for (const std::string &text :
-			     {at, at + "1", below + "9999"}) {
-				expectread(text);
-				expectread("-" + text);
-			}
+		for (const std::string &text : hairtexts(whole, milli)) {
+			expectread(text);
+			expectread("-" + text);
 		}
 		for (int places = 1; places <= 20; places++)
 			count += static_cast<char>('0' + random() % 10);

@@ -1,5 +1,6 @@
 #include "reading.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -68,4 +69,22 @@ std::string fixednotation(const std::string &text)
 	if (digits.size() <= integers)
 		return digits + std::string(integers - digits.size(), '0');
 	return digits.substr(0, integers) + "." + digits.substr(integers);
+}
+
+std::vector<std::string> hairtexts(std::uint64_t whole, unsigned milli)
+{
+	std::vector<std::string> all;
+	double half =
+	    exactstrtod((thousandthstext(whole, milli) + "5").c_str());
+	double next = static_cast<double>(whole + 1);
+	for (double low :
+	     {std::nextafter(half, 0.0), half, std::nextafter(next, 0.0)}) {
+		std::string at = fixednotation(midpointtext(low));
+		if (at.find('.') == std::string::npos)
+			continue;
+		std::string below = at;
+		below.back() = static_cast<char>(below.back() - 1);
+		all.insert(all.end(), {at, at + "1", below + "9999"});
+	}
+	return all;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 // The line of an argument is the exact line of strtod's double; where the
 // reader makes a double, it is strtod's, bit for bit, and where it makes
@@ -41,5 +42,12 @@ std::string thousandthstext(std::uint64_t whole, unsigned milli);
 // text as midpointtext writes it, "d.ddd...e<exponent>", in fixed
 // notation: digits with a point and decimals where it has a fraction.
 std::string fixednotation(const std::string &text);
+
+// The texts at, a hair above and a hair below the midpoints between the
+// doubles about whole and milli thousandths and a half (the count's text
+// with a 5 after it) and about whole + 1, in fixed notation: where the
+// doubles fall either side of a rounding of "%.3f", at their spacing
+// there. None where those midpoints are whole.
+std::vector<std::string> hairtexts(std::uint64_t whole, unsigned milli);
 
 #endif

@@ -61,26 +61,6 @@ std::vector<std::string> windowdecimals()
 	return all;
 }
 
-// The texts at, a hair above and a hair below the midpoints between the
-// doubles about whole + a half thousandth and about whole + 1: the spacing
-// of the doubles there, where they fall either side of a rounding.
-std::vector<std::string> hairtexts(std::uint64_t whole)
-{
-	std::vector<std::string> all;
-	double half = exactstrtod((std::to_string(whole) + ".0005").c_str());
-	double next = exactstrtod(std::to_string(whole + 1).c_str());
-	for (double low :
-	     {std::nextafter(half, 0.0), half, std::nextafter(next, 0.0)}) {
-		std::string at = fixednotation(midpointtext(low));
-		if (at.find('.') == std::string::npos)
-			continue;
-		std::string below = at;
-		below.back() = static_cast<char>(below.back() - 1);
-		all.insert(all.end(), {at, at + "1", below + "9999"});
-	}
-	return all;
-}
-
 // The whole seconds at which a reader or the writer changes its way, each
 // taken with the second before and after it: the number of digits (each
 // power of ten, 10^8 where the total's digits pass one word, 10^9 and
@@ -109,7 +89,7 @@ TEST(Bounds, EveryBoundOnBothSides)
 	for (std::uint64_t bound : boundseconds())
 		for (std::uint64_t whole : {bound - 1, bound, bound + 1}) {
 			std::string digits = std::to_string(whole);
-			std::vector<std::string> decimals = hairtexts(whole);
+			std::vector<std::string> decimals = hairtexts(whole, 0);
 			for (std::string &text : decimals)
 				text.erase(0, text.find('.'));
 			decimals.insert(decimals.end(), few.begin(), few.end());
