@@ -155,29 +155,31 @@ inline std::uint32_t leadingvalue(std::uint64_t values, std::size_t digits)
 	return eightdigitvalue(values);
 }
 
-// The lowest and the highest bytes of a text's last eight when it ends in
-// a point and places decimals after digits, or in digits alone where
-// places is 0 (outside, words.h).
+// The lowest and the highest bytes of a text's last seven and its NUL
+// when it ends in a point and places decimals after digits, or in digits
+// alone where places is 0 (outside, words.h).
 constexpr std::uint64_t shapelowest(int places)
 {
+	constexpr std::uint64_t LOWEST = ZEROS >> 8;
 	return places == 0
-	           ? ZEROS
-	           : ZEROS ^ std::uint64_t{'0' ^ '.'} << (8 * (7 - places));
+	           ? LOWEST
+	           : LOWEST ^ std::uint64_t{'0' ^ '.'} << (8 * (6 - places));
 }
 
 constexpr std::uint64_t shapehighest(int places)
 {
-	return places == 0 ? 0x3939393939393939
-	                   : 0x3939393939393939 ^ std::uint64_t{'9' ^ '.'}
-	                                              << (8 * (7 - places));
+	constexpr std::uint64_t HIGHEST = 0x0039393939393939;
+	return places == 0
+	           ? HIGHEST
+	           : HIGHEST ^ std::uint64_t{'9' ^ '.'} << (8 * (6 - places));
 }
 
-// The point and the decimals of a text whose last eight bytes are last,
-// where it ends in a point and 1 to 3 decimals, as a word of text ".ddd"
-// with '0' for the places beyond them.
-constexpr std::uint32_t pointdecimals(std::uint64_t last, std::size_t places)
+// The point and the decimals of a text whose last seven bytes and NUL are
+// tail, where it ends in a point and 1 to 3 decimals, as a word of text
+// ".ddd" with '0' for the places beyond them.
+constexpr std::uint32_t pointdecimals(std::uint64_t tail, std::size_t places)
 {
-	return static_cast<std::uint32_t>(last >> (8 * (7 - places)) |
+	return static_cast<std::uint32_t>(tail >> (8 * (6 - places)) |
 	                                  ZEROS << (8 * (places + 1)));
 }
 
@@ -188,14 +190,14 @@ constexpr std::uint32_t shapedecimals(std::uint64_t tail)
 	return places == 0 ? POINTZEROS : pointdecimals(tail, places);
 }
 
-// Reads text of 8 to 16 bytes, whose first eight are head and last eight
-// tail, where it is 4 to 16 digits with no zero in front, and for places
-// from 1 to 3 a point and that many decimals after them: the way most
-// counts are written. Its tail is checked against the shape and the
-// bytes in front of it as digits, with no byte looked at one at a time:
-// the first two or four (digits alone, or with a point) in one check
-// with the tail, which holds every byte after them up to 10 or 12 bytes;
-// the rest of a longer text's first eight by a subtraction.
+// Reads text of 7 to 15 bytes, whose first eight are head and last seven
+// and NUL tail, where it is digits with no zero in front, and for places
+// from 1 to 3 a point and that many decimals after five digits or more:
+// the way most counts are written. Its tail is checked against the shape
+// and the bytes in front of it as digits, with no byte looked at one at a
+// time: the first three or five (digits alone, or with a point) in one
+// check with the tail, which holds every byte after them up to 10 or 12
+// bytes; the rest of a longer text's first eight by a subtraction.
 // The count where it is one, below MILLIBOUND (2^53 with no decimals);
 // UNREAD for any other text.
 template <int places>
@@ -203,12 +205,17 @@ template <int places>
                                                std::uint64_t head,
                                                std::uint64_t tail)
 {
-	// The first two or four bytes are digits, the first not '0'; the
+	// The first three or five bytes are digits, the first not '0'; the
 	// others of head, digits or the point, need only be at most '9' here.
 	constexpr std::uint64_t FIRSTLOWEST =
-	    places == 0 ? 0x0000000000003031 : 0x0000000030303031;
+	    places == 0 ? 0x0000000000303031 : 0x0000003030303031;
 	constexpr std::uint64_t FIRSTHIGHEST = 0x3939393939393939;
 	std::size_t digits = n - places - (places > 0 ? 1 : 0);
+	// A point three places from the end of 7 or 8 bytes leaves fewer
+	// digits in front of it than the check of head wants: such a text,
+	// a negative count's "-12.345" most often, leaves before the check.
+	if (places == 3 && n < 9)
+		return UNREAD;
 	if ((outside(tail, shapelowest(places), shapehighest(places)) |
 	     outside(head, FIRSTLOWEST, FIRSTHIGHEST)) != 0)
 		return UNREAD;
@@ -216,7 +223,9 @@ template <int places>
 	std::uint64_t high = BLANKS;
 	std::uint64_t low = 0;
 	if (digits <= 8) {
-		low = head << (8 * (8 - digits));
+		// 8 - digits bytes up, a shift that the machine takes modulo
+		// 64 from the negated bit count: one instruction fewer.
+		low = head << ((0 - 8 * digits) & 63);
 		whole = eightdigitvalue(low & VALUES);
 		low |= BLANKS;
 	} else {
@@ -245,17 +254,19 @@ template <int places>
 	return totaltextcount(whole, high, low, shapedecimals<places>(tail));
 }
 
-// Bit 4 of the fifth of eight bytes. Where a text's last eight have one
-// of the shapes that shapedtext and shortnegativetext read, the point lies
-// among the last four; of the bytes that a shape allows there, only the
-// point has bit 4 clear: it tells which shape to check.
-constexpr std::uint64_t POINTBIT = std::uint64_t{0x10} << 32;
+// Bit 4 of the fourth of eight bytes. Where a text's last seven bytes and
+// NUL have one of the shapes that shapedtext and shortnegativetext read,
+// the point lies among the last four bytes; of the bytes that a shape
+// allows there, only the point has bit 4 clear: it tells which shape to
+// check.
+constexpr std::uint64_t POINTBIT = std::uint64_t{0x10} << 24;
 
 // Reads text of 1 to 7 bytes, a negative argument after its sign, whose
-// bytes are word with zeros after them (headword) and tail at the end of
-// a word with '0's in front, where it is 1 to 7 digits with no zero in
-// front (but a lone one), and for places from 1 to 3 a point and that
-// many decimals after them: one check of its bytes against the shape.
+// bytes are word with zeros after them (headword) and, with its NUL, tail
+// at the end of a word with '0's in front, where it is 1 to 7 digits with
+// no zero in front (but a lone one), and for places from 1 to 3 a point
+// and that many decimals after them: one check of its bytes against the
+// shape.
 // The count where it is one; UNREAD for any other text.
 template <int places>
 [[gnu::always_inline]] inline count
@@ -277,7 +288,7 @@ shortnegativetext(std::size_t n, std::uint64_t word, std::uint64_t tail)
                                                   std::size_t n)
 {
 	std::uint64_t word = headword(text, n);
-	std::uint64_t tail = word << (8 * (8 - n)) | ZEROS >> (8 * n);
+	std::uint64_t tail = word << (8 * (7 - n)) | (ZEROS >> 8) >> (8 * n);
 	if ((tail & POINTBIT) == 0)
 		return shortnegativetext<3>(n, word, tail);
 	if ((tail & POINTBIT << 8) == 0)
@@ -404,10 +415,10 @@ template <bool negative>
                                                 const integerpart &integer)
 {
 	std::size_t places = n - integer.digits - 1;
-	// The last eight bytes, zeros in front of a shorter text.
-	std::uint64_t last =
-	    n <= 8 ? head << (8 * (8 - n)) : loadword(text + n - 8);
-	std::uint32_t decimals = pointdecimals(last, places);
+	// The last seven bytes and the NUL, zeros in front of a shorter text.
+	std::uint64_t tail =
+	    n >= 7 ? loadword(text + n - 7) : head << (8 * (7 - n));
+	std::uint32_t decimals = pointdecimals(tail, places);
 	if (!threedecimals(decimals))
 		return UNREAD;
 	if (integer.whole < MILLIBOUND)
@@ -536,12 +547,14 @@ template <bool negative>
 	                              longinteger(text, n, head));
 }
 
-// The count of text, of n bytes, of the shape that its last eight bytes,
-// tail, may have, where it has 8 to 16 bytes; UNREAD if it has none.
+// The count of text, of n bytes, of the shape that its last seven bytes
+// and NUL, tail, may have, where it has 7 to 15 bytes; UNREAD if it has
+// none. A text of 7 bytes is its own tail: whole seconds of seven digits
+// and of eight take the same way.
 [[gnu::always_inline]] inline count shapedcount(const char *text, std::size_t n)
 {
 	std::uint64_t head = loadword(text);
-	std::uint64_t tail = loadword(text + n - 8);
+	std::uint64_t tail = loadword(text + n - 7);
 	if ((tail & POINTBIT) == 0)
 		return shapedtext<3>(text, n, head, tail);
 	if ((tail & POINTBIT << 8) == 0)
@@ -560,14 +573,13 @@ template <bool negative>
 [[gnu::always_inline]] inline count fastcount(const char *arg,
                                               std::size_t length)
 {
-	// From 8 to 16 bytes (length - 8 wraps below 8): most counts.
-	if (length - 8 <= 8) {
+	// From 7 to 15 bytes (length - 7 wraps below 7): most counts.
+	if (length - 7 <= 8) {
 		count found = shapedcount(arg, length);
 		if (found.kind != reading::value)
 			return found;
 	}
-	// A reader of its own for negative counts: the others do not pay
-	// for the sign.
+	// A reader of its own for negative counts.
 	if (arg[0] == '-') {
 		// From 1 to 7 bytes after the sign (length - 2 wraps below 2).
 		if (length - 2 <= 6) {
