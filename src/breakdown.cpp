@@ -149,10 +149,14 @@ char *timeofday(char *out, std::size_t minute, unsigned second,
 }
 
 // Writes the line of a count of elapsowhole + milli / 1000 seconds, below
-// 2^63, with carry 1 where its fraction rounded up to a whole second.
-char *partsline(char *line, std::uint64_t elapsowhole, unsigned milli,
-                unsigned carry)
+// 2^63, milli being 1000 where its fraction rounded up to a whole second.
+// The fraction is the same in the total and in the seconds, and rounds the
+// same in both; one that rounds up to a whole second carries into each
+// field alone, so a count just short of a minute shows as 60.000 seconds.
+char *partsline(char *line, std::uint64_t elapsowhole, unsigned milli)
 {
+	unsigned carry = milli / 1000;
+	milli %= 1000;
 	char *next = total3(line, elapsowhole + carry, milli);
 	return dayclock(next, elapsowhole, elapsowhole / SECPERDAY,
 	                decimalsword(milli), carry);
@@ -182,20 +186,22 @@ char *partsline(char *line, std::uint64_t elapsowhole, unsigned milli,
 // other count's way too.
 [[gnu::noinline]] char *negativeline(char *line, std::uint64_t high,
                                      std::uint64_t low, std::uint32_t decimals,
-                                     unsigned signeddigits)
+                                     unsigned digits)
 {
+	// The sign goes in front of the digits, in the total and in the
+	// seconds.
 	storeword(line, high);
 	storeword(line + 8, low);
 	storeword(line + 16, decimals);
-	line[16 - signeddigits] = '-';
+	line[15 - digits] = '-';
 	// The seconds begin at column 33, after the total's 20 columns and
 	// " = 001:00:00:", and their point after the sign and the digits,
 	// which end with low: more than eight of them begin in high. The
 	// sign is written alone. (Each place is reckoned from line: GCC 12,
 	// with the sanitizers, took a store reckoned back from the point for
 	// one past the end of its object.)
-	std::size_t point = 33 + std::size_t{signeddigits};
-	if (signeddigits > 9)
+	std::size_t point = 34 + std::size_t{digits};
+	if (digits > 8)
 		storeword(line + point - 16, high);
 	storeword(line + point - 8, low);
 	storeword(line + point, decimals);
@@ -224,15 +230,12 @@ std::size_t ELAPSOtoLINE(double elapsoyear, char *line)
 		return static_cast<std::size_t>(next - line);
 	}
 
-	// A count is whole seconds and a fraction. The fraction is the same in
-	// the total and in the seconds, and rounds the same in both; a fraction
-	// that rounds up to a whole second carries into each field alone, so a
-	// count just short of a minute shows as 60.000 seconds.
+	// A count is whole seconds and a fraction.
 	std::uint64_t elapsowhole = 0;
 	unsigned milli = 0;
 	char *end = nullptr;
 	if (splitthousandths(elapsoyear, elapsowhole, milli)) {
-		end = partsline(line, elapsowhole, milli % 1000, milli / 1000);
+		end = partsline(line, elapsowhole, milli);
 	} else {
 		// From 2^63 up every count is whole.
 		unsigned elapsoday = 0;
@@ -254,11 +257,11 @@ std::size_t ARGtoLINE(const char *arg, char *line)
 		end = digitsline(line, found);
 		break;
 	case reading::thousandths:
-		end = partsline(line, found.whole, found.milli, found.carry);
+		end = partsline(line, found.whole, found.milli);
 		break;
 	case reading::negativetext:
 		end = negativeline(line, found.columns[0], found.columns[1],
-		                   found.decimals, found.signeddigits);
+		                   found.decimals, found.digits);
 		break;
 	default:
 		return ELAPSOtoLINE(found.value, line);

@@ -56,7 +56,7 @@ constexpr powerlimits POWERLIMITS = makepowerlimits();
 
 // What a fast reader leaves to the slow one: a count whose double is
 // still to be read (ARGtoCOUNT).
-constexpr count UNREAD = {reading::value, 0, 0, 0, {0, 0}, 0, 0, 0};
+constexpr count UNREAD = {reading::value, 0, 0, {0, 0}, 0, 0, 0};
 
 // A count from 0 up whose text gives the total field: its digits in the
 // columns high and low, and decimals, the word ".ddd".
@@ -72,29 +72,28 @@ count totaltextcount(std::uint64_t whole, std::uint64_t high, std::uint64_t low,
 	return found;
 }
 
-// The same for a negative count, whose sign and digits take signeddigits
-// characters at the end of the columns, where the sign is put.
+// The same for a negative count of 1 to 15 digits, at the end of the
+// columns: the line writer puts the sign in front of them.
 count negativetextcount(std::uint64_t high, std::uint64_t low,
-                        std::uint32_t decimals, std::size_t signeddigits)
+                        std::uint32_t decimals, std::size_t digits)
 {
 	count found = UNREAD;
 	found.kind = reading::negativetext;
 	found.columns[0] = high;
 	found.columns[1] = low;
 	found.decimals = decimals;
-	found.signeddigits = static_cast<unsigned>(signeddigits);
+	found.digits = static_cast<unsigned>(digits);
 	return found;
 }
 
-// A count from 0 up as whole seconds and thousandths, with the carry of a
-// fraction that rounded up to a whole second.
-count thousandthscount(std::uint64_t whole, unsigned milli, unsigned carry)
+// A count from 0 up as whole seconds and thousandths, 1000 where its
+// fraction rounded up to a whole second.
+count thousandthscount(std::uint64_t whole, unsigned milli)
 {
 	count found = UNREAD;
 	found.kind = reading::thousandths;
 	found.whole = whole;
 	found.milli = milli;
-	found.carry = carry;
 	return found;
 }
 
@@ -279,7 +278,7 @@ shortnegativetext(std::size_t n, std::uint64_t word, std::uint64_t tail)
 		return UNREAD;
 	std::uint64_t low = word << (8 * (8 - digits)) | BLANKS;
 	return negativetextcount(BLANKS, low, shapedecimals<places>(tail),
-	                         digits + 1);
+	                         digits);
 }
 
 // shortnegativetext for the shape that the text may have, of n bytes
@@ -399,10 +398,11 @@ template <bool negative>
 	if (!negative)
 		return totaltextcount(integer.whole, integer.high, integer.low,
 		                      decimals);
+	// The sign takes a column of the 16 too.
 	if (integer.digits > 15)
 		return UNREAD;
 	return negativetextcount(integer.high, integer.low, decimals,
-	                         integer.digits + 1);
+	                         integer.digits);
 }
 
 // The count of a text, of n bytes, whose first eight are head (headword),
@@ -429,7 +429,7 @@ template <bool negative>
 	unsigned milli = threevalue(decimals >> 8);
 	nearestthousandths(whole, milli);
 	if (whole != integer.whole)
-		return thousandthscount(whole, milli, 0);
+		return thousandthscount(whole, milli);
 	return textcount<negative>(integer, decimalsword(milli));
 }
 
@@ -454,11 +454,11 @@ manydecimals(const char *text, std::size_t n, std::uint64_t head,
 	    first, decimals + (places >= 8 ? 8 : places), text + n);
 	if (milli < 1000)
 		return textcount<negative>(integer, decimalsword(milli));
-	// A fraction that rounds up to a whole second carries into each
-	// field alone.
+	// A fraction that rounds up to a whole second carries into the line's
+	// fields (partsline).
 	if (milli > 1000 || negative)
 		return UNREAD;
-	return thousandthscount(integer.whole, 0, 1);
+	return thousandthscount(integer.whole, milli);
 }
 
 // The power of ten of one or two digits, with a + in front or none, that
@@ -497,7 +497,7 @@ inline unsigned powerdigits(const char *power)
 		    whole, integer.high >> shift | integer.low << (64 - shift),
 		    integer.low >> shift | ZEROS << (64 - shift), POINTZEROS);
 	}
-	return thousandthscount(whole, 0, 0);
+	return thousandthscount(whole, 0);
 }
 
 // The count of text, of n bytes, whose integer digits, at its start, are

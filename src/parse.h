@@ -15,7 +15,7 @@ enum class reading {
 	// line is that text twice, in the total and in the seconds.
 	negativetext,
 	// A count from 0 up, below 2^53, as whole seconds and thousandths,
-	// with a carry of 1 where its fraction rounded up to a whole second.
+	// 1000 where its fraction rounded up to a whole second.
 	thousandths,
 	// Any other count: value is its double.
 	value,
@@ -26,17 +26,17 @@ enum class reading {
 struct count {
 	reading kind;
 	// totaltext, thousandths: the whole seconds; thousandths: the
-	// thousandths, below 1000, and the carry.
+	// thousandths, up to 1000.
 	std::uint64_t whole;
 	unsigned milli;
-	unsigned carry;
 	// totaltext, negativetext: the first 16 columns of the total field
 	// as two words of text (words.h): the integer digits right-aligned,
-	// with the sign, if any, and blanks in front; and ".ddd" as a word.
+	// with blanks in front, where the writer puts the sign of a negative
+	// count; and ".ddd" as a word.
 	std::uint64_t columns[2];
 	std::uint32_t decimals;
-	// negativetext: how many characters the sign and the digits take.
-	unsigned signeddigits;
+	// negativetext: how many digits the count has, 1 to 15.
+	unsigned digits;
 	// value: the double.
 	double value;
 };
