@@ -188,11 +188,11 @@ char *partsline(char *line, std::uint64_t elapsowhole, unsigned milli)
                                      std::uint64_t low, std::uint32_t decimals,
                                      unsigned digits)
 {
-	// The sign goes in front of the digits, in the total and in the
-	// seconds.
 	storeword(line, high);
 	storeword(line + 8, low);
 	storeword(line + 16, decimals);
+	// The sign goes in front of the digits, in the total and in the
+	// seconds.
 	line[15 - digits] = '-';
 	// The seconds begin at column 33, after the total's 20 columns and
 	// " = 001:00:00:", and their point after the sign and the digits,

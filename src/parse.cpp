@@ -134,6 +134,14 @@ inline std::uint64_t paddeddecimals(std::uint64_t tail, std::size_t places)
 	return word;
 }
 
+// The last seven bytes and the NUL of text of length n, whose first eight
+// are head (headword), with zeros in front of a shorter text.
+[[gnu::always_inline]] inline std::uint64_t
+tailword(const char *text, std::size_t n, std::uint64_t head)
+{
+	return n >= 7 ? loadword(text + n - 7) : head << (8 * (7 - n));
+}
+
 // The multiplier that takes the value of one or two digits in the highest
 // bytes of a word to its highest byte. Its lowest two bytes, 0x01 and
 // 0x0a, give that byte ten times the first digit of two and the second
@@ -415,10 +423,7 @@ template <bool negative>
                                                 const integerpart &integer)
 {
 	std::size_t places = n - integer.digits - 1;
-	// The last seven bytes and the NUL, zeros in front of a shorter text.
-	std::uint64_t tail =
-	    n >= 7 ? loadword(text + n - 7) : head << (8 * (7 - n));
-	std::uint32_t decimals = pointdecimals(tail, places);
+	std::uint32_t decimals = pointdecimals(tailword(text, n, head), places);
 	if (!threedecimals(decimals))
 		return UNREAD;
 	if (integer.whole < MILLIBOUND)
@@ -445,11 +450,9 @@ manydecimals(const char *text, std::size_t n, std::uint64_t head,
 		return UNREAD;
 	std::size_t places = n - integer.digits - 1;
 	const char *decimals = text + integer.digits + 1;
-	// The last seven bytes and the NUL, zeros in front of a shorter text.
-	std::uint64_t tail =
-	    n >= 7 ? loadword(text + n - 7) : head << (8 * (7 - n));
 	std::uint64_t first =
-	    places >= 8 ? loadword(decimals) : paddeddecimals(tail, places);
+	    places >= 8 ? loadword(decimals)
+	                : paddeddecimals(tailword(text, n, head), places);
 	unsigned milli = roundedmilli(
 	    first, decimals + (places >= 8 ? 8 : places), text + n);
 	if (milli < 1000)

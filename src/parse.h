@@ -11,8 +11,9 @@ enum class reading {
 	// own "%.3f" but for the decimals (digits with no zero in front but
 	// a lone one): columns and decimals; and its whole seconds.
 	totaltext,
-	// The same for a negative count, with the minus sign in columns: its
-	// line is that text twice, in the total and in the seconds.
+	// The same for a negative count, whose sign the writer puts in front
+	// of its digits: its line is that text twice, in the total and in the
+	// seconds.
 	negativetext,
 	// A count from 0 up, below 2^53, as whole seconds and thousandths,
 	// 1000 where its fraction rounded up to a whole second.
