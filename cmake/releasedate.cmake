@@ -15,8 +15,13 @@ file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md heading
   REGEX "^## ${PROJECT_VERSION} \\([0-9]+-[0-9]+-[0-9]+\\)$")
 if(top STREQUAL "## Unreleased")
   if(heading)
-    message(FATAL_ERROR "CHANGELOG.md has entries under \"Unreleased\" and a heading for ${PROJECT_VERSION}, "
-      "the project's VERSION: raise VERSION in CMakeLists.txt to the next release")
+    string(REGEX MATCH "^[0-9]+\\.[0-9]+\\." minor "${PROJECT_VERSION}")
+    math(EXPR patch "${PROJECT_VERSION_PATCH} + 1")
+    message(FATAL_ERROR "CHANGELOG.md's top heading is \"## Unreleased\", above the heading of ${PROJECT_VERSION}, "
+      "the project's VERSION, which is released: a build between releases is on its way to the next one. "
+      "Raise VERSION in CMakeLists.txt to it (${minor}${patch} for a fix, or a higher minor or major), "
+      "keep \"## Unreleased\" at the top of CHANGELOG.md with a line for what a user would notice, "
+      "commit both with the change, and configure again")
   endif()
   set(ELAPSO_VERSION ${PROJECT_VERSION}~dev)
   list(FILTER headings INCLUDE REGEX "^## [0-9.]+ \\([0-9]+-[0-9]+-[0-9]+\\)$")
