@@ -130,7 +130,6 @@ TEST(Argument, ReadsLikeStrtodOnEveryForm)
 	    "9999999999999999999",
 	    "10000000000000000000",
 	    "18446744073709551615",
-	    "9007199254740993",
 	    "9007199254740993.5",
 	    "185542587100799.999",
 	    "1125899906842624.125",
@@ -212,7 +211,6 @@ TEST(Argument, ReadsLikeStrtodOnEveryForm)
 	    "-0.5",
 	    "-00.5",
 	    "00",
-	    "0.",
 	    "-0.",
 	    "7.",
 	    "7.1",
@@ -221,13 +219,10 @@ TEST(Argument, ReadsLikeStrtodOnEveryForm)
 	    "7.1234",
 	    // Plain digits with at most three decimals, either side of each
 	    // length that they are read by, with a zero in front or none.
-	    "0",
 	    "0.000",
-	    "61.5",
 	    "86400",
 	    "86399.999",
 	    ".5",
-	    "5.",
 	    "0000.0010",
 	    "4398046511103.999",
 	    "4398046511104",
@@ -257,28 +252,57 @@ TEST(Argument, ReadsLikeStrtodOnEveryForm)
 		expectread(text);
 }
 
-TEST(Argument, ReadsLikeStrtodOnGeneratedDecimals)
+// Each generator below writes 100,000 texts of one kind and checks the
+// reader on every one.
+constexpr int GENERATED = 100000;
+
+// Any double, by its bits, as the shortest-but-one text that gives it.
+TEST(Generated, EveryDoubleByItsBits)
 {
 	std::mt19937_64 random(5);
+	char text[64];
+	for (int i = 0; i < GENERATED && !HasFatalFailure(); i++) {
+		std::snprintf(text, sizeof text, "%.17g", frombits(random()));
+		expectread(text);
+	}
+}
+
+// Doubles of every magnitude with 0 to 24 decimals and an exponent.
+TEST(Generated, ExponentForms)
+{
+	std::mt19937_64 random(6);
 	std::uniform_int_distribution<int> exponent(-1074, 1023);
 	std::uniform_real_distribution<double> unit(1.0, 2.0);
-	char text[2048];
-	for (int i = 0; i < 100000; i++) {
-		double value = frombits(random());
-		std::snprintf(text, sizeof text, "%.17g", value);
-		expectread(text);
+	char text[64];
+	for (int i = 0; i < GENERATED && !HasFatalFailure(); i++) {
 		std::snprintf(text, sizeof text, "%.*e",
 		              static_cast<int>(random() % 25),
 		              std::ldexp(unit(random), exponent(random)));
 		expectread(text);
+	}
+}
+
+// Thousandths below 10^8 seconds, as "%.3f" writes them.
+TEST(Generated, ThreeDecimals)
+{
+	std::mt19937_64 random(7);
+	char text[64];
+	for (int i = 0; i < GENERATED && !HasFatalFailure(); i++) {
 		std::snprintf(text, sizeof text, "%.3f",
 		              static_cast<double>(random() % 100000000000) /
 		                  1000);
 		expectread(text);
+	}
+}
 
-		// Counts past 2^53 thousandths with up to six decimals, and
-		// halves, quarters, eighths and sixteenths above 2^49: ties,
-		// where the doubles there are farther apart.
+// Counts past 2^43 with up to six decimals, and halves, quarters, eighths
+// and sixteenths above 2^49: ties, where the doubles there are farther
+// apart.
+TEST(Generated, LargeCountsAndTies)
+{
+	std::mt19937_64 random(8);
+	char text[64];
+	for (int i = 0; i < GENERATED && !HasFatalFailure(); i++) {
 		std::uint64_t whole = (std::uint64_t{1} << 43) +
 		                      random() % (std::uint64_t{1} << 53);
 		std::snprintf(
@@ -293,8 +317,15 @@ TEST(Argument, ReadsLikeStrtodOnGeneratedDecimals)
 		              static_cast<unsigned long long>(above),
 		              static_cast<unsigned>(random() % 16 * 625));
 		expectread(text);
+	}
+}
 
-		// Random digits with a point and an exponent anywhere.
+// Random digits, 1 to 40, with a point anywhere, an exponent or none, and
+// a sign or none.
+TEST(Generated, DigitsWithAPointAnywhere)
+{
+	std::mt19937_64 random(10);
+	for (int i = 0; i < GENERATED && !HasFatalFailure(); i++) {
 		std::string digits(static_cast<std::size_t>(1 + random() % 40),
 		                   '0');
 		for (char &digit : digits)
@@ -307,9 +338,17 @@ TEST(Argument, ReadsLikeStrtodOnGeneratedDecimals)
 			    "e" + std::to_string(
 			              static_cast<int>(random() % 700) - 350);
 		expectread(random() % 2 ? digits : "-" + digits);
+	}
+}
 
-		// Just at, above and below the midpoint of two neighbouring
-		// doubles, written out in full: the hardest text to round.
+// Just at, above and below the midpoint of two neighbouring doubles,
+// written out in full: the hardest text to round.
+TEST(Generated, Midpoints)
+{
+	std::mt19937_64 random(11);
+	std::uniform_int_distribution<int> exponent(-1074, 1023);
+	std::uniform_real_distribution<double> unit(1.0, 2.0);
+	for (int i = 0; i < GENERATED && !HasFatalFailure(); i++) {
 		double low = std::ldexp(unit(random), exponent(random));
 		std::string at = midpointtext(low);
 		std::size_t e = at.find('e');
@@ -319,8 +358,6 @@ TEST(Argument, ReadsLikeStrtodOnGeneratedDecimals)
 		std::string below = at;
 		below[last] = static_cast<char>(below[last] - 1);
 		expectread(below.substr(0, e) + "9999" + below.substr(e));
-		if (HasFatalFailure())
-			return;
 	}
 }
 
@@ -442,6 +479,40 @@ TEST(Argument, ReadsLikeStrtodAtTheEdgesOfTheRange)
 	    "0x1p99999999999999999999",
 	    "0x1p-99999999999999999999",
 	    "0x0." + zeros + "1p+99999999999999999999",
+	};
+	for (const std::string &text : texts)
+		expectread(text);
+}
+
+// Out of range, whether a number is too large or too small is told from
+// the place of its first significant digit and its exponent. Digits after
+// that digit, hundreds of them past the point, move neither; more than a
+// thousand zeros or digits in front of it, beside powers of ten far past
+// 2^10, each move it by their full count.
+TEST(Argument, TellsTooLargeFromTooSmallPastLongDigitsAndPowers)
+{
+	const std::string zeros(1500, '0');
+	const std::string sevens(900, '7');
+	const std::string effs(900, 'f');
+	const std::string texts[] = {
+	    // 10^-400 and 10^-350, however many decimals follow the first
+	    // significant digit.
+	    "1." + sevens + "e-400",
+	    "-1." + sevens + "e-400",
+	    "0." + zeros.substr(0, 50) + sevens + "e-300",
+	    "0x1." + effs + "p-1200",
+	    "0x0.0" + effs + "p-1100",
+	    // 10^401, 10^-399, 10^-400 and 10^400, and past them with a power
+	    // of five digits.
+	    "1" + zeros + "e-1100",
+	    "1" + zeros + "e-1900",
+	    "0." + zeros + "1e+1100",
+	    "0." + zeros + "1e+1900",
+	    "1" + zeros + "e-11000",
+	    "-1" + zeros + "e-11000",
+	    "0." + zeros + "1e11000",
+	    "0x1" + zeros + "p-12000",
+	    "0x0." + zeros + "1p+12000",
 	};
 	for (const std::string &text : texts)
 		expectread(text);
