@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "digits.h"
 #include "words.h"
 
 // Writes value as printf's "%*.3f" does: the exact binary value rounded to
@@ -29,24 +30,6 @@ char *total3(char *out, std::uint64_t whole, unsigned milli);
 // with no zero-fill, and returns the end of the text. The limbs are used
 // up.
 char *widedecimal(char *out, std::uint32_t *limbs, int top);
-
-// The powers of ten that a 64-bit word holds, 10^0 to 10^19.
-struct powersoften {
-	std::uint64_t power[20];
-};
-
-constexpr powersoften makepowersoften()
-{
-	powersoften table{};
-	std::uint64_t power = 1;
-	for (int p = 0; p < 20; p++) {
-		table.power[p] = power;
-		power *= 10;
-	}
-	return table;
-}
-
-inline constexpr powersoften POWERS = makepowersoften();
 
 // "00" to "99", one after the other.
 struct digitpairs {
@@ -70,36 +53,6 @@ inline char *twodigits(char *out, unsigned n)
 {
 	std::memcpy(out, DIGITPAIRS.text + std::size_t{2} * n, 2);
 	return out + 2;
-}
-
-// Each n < 1000 as "%03u" writes it, as a word of text (words.h) with a
-// NUL after.
-struct threedigittexts {
-	std::uint32_t text[1000];
-};
-
-constexpr threedigittexts makethreedigittexts()
-{
-	threedigittexts texts{};
-	for (unsigned n = 0; n < 1000; n++)
-		texts.text[n] = ('0' + n / 100) | ('0' + n / 10 % 10) << 8 |
-		                ('0' + n % 10) << 16;
-	return texts;
-}
-
-inline constexpr threedigittexts THREEDIGITTEXTS = makethreedigittexts();
-
-// n < 1000 as "%03u" writes it, as a word of text with a NUL after.
-constexpr std::uint32_t threedigitword(unsigned n)
-{
-	return THREEDIGITTEXTS.text[n];
-}
-
-// ".ddd": the three decimals of milli < 1000 thousandths as a word of
-// text.
-constexpr std::uint32_t decimalsword(unsigned milli)
-{
-	return '.' | threedigitword(milli) << 8;
 }
 
 // Writes n < 1000 as three digits, as "%03u" does, and returns the end.

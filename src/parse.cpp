@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "binary.h"
-#include "format.h"
+#include "digits.h"
 #include "standard.h"
 #include "words.h"
 
@@ -35,7 +35,7 @@ constexpr std::uint32_t POINTZEROS = 0x3030302e;
 // The low four bits of each byte: of a digit, its value.
 constexpr std::uint64_t VALUES = 0x0f0f0f0f0f0f0f0f;
 
-// The largest whole number below 2^53 over 10^p (format.h's POWERS), for
+// The largest whole number below 2^53 over 10^p (digits.h's POWERS), for
 // each p up to 15: a count of digits times 10^p is below 2^53 where they
 // are at most this.
 struct powerlimits {
@@ -56,7 +56,7 @@ constexpr powerlimits POWERLIMITS = makepowerlimits();
 
 // What a fast reader leaves to the slow one: a count whose double is
 // still to be read (ARGtoCOUNT).
-constexpr count UNREAD = {reading::value, 0, 0, {0, 0}, 0, 0, 0};
+constexpr count UNREAD = {reading::unread, 0, 0, {0, 0}, 0, 0, 0};
 
 // A count from 0 up whose text gives the total field: its digits in the
 // columns high and low, and decimals, the word ".ddd".
@@ -262,48 +262,10 @@ template <int places>
 }
 
 // Bit 4 of the fourth of eight bytes. Where a text's last seven bytes and
-// NUL have one of the shapes that shapedtext and shortnegativetext read,
-// the point lies among the last four bytes; of the bytes that a shape
-// allows there, only the point has bit 4 clear: it tells which shape to
-// check.
+// NUL have one of the shapes that shapedtext reads, the point lies among
+// the last four bytes; of the bytes that a shape allows there, only the
+// point has bit 4 clear: it tells which shape to check.
 constexpr std::uint64_t POINTBIT = std::uint64_t{0x10} << 24;
-
-// Reads text of 1 to 7 bytes, a negative argument after its sign, whose
-// bytes are word with zeros after them (headword) and, with its NUL, tail
-// at the end of a word with '0's in front, where it is 1 to 7 digits with
-// no zero in front (but a lone one), and for places from 1 to 3 a point
-// and that many decimals after them: one check of its bytes against the
-// shape.
-// The count where it is one; UNREAD for any other text.
-template <int places>
-[[gnu::always_inline]] inline count
-shortnegativetext(std::size_t n, std::uint64_t word, std::uint64_t tail)
-{
-	// The point, if any, is the text's own, so digits is 0 at least.
-	std::size_t digits = n - places - (places > 0 ? 1 : 0);
-	if (outside(tail, shapelowest(places), shapehighest(places)) != 0 ||
-	    digits == 0 || ((word & 0xff) == '0' && digits > 1))
-		return UNREAD;
-	std::uint64_t low = word << (8 * (8 - digits)) | BLANKS;
-	return negativetextcount(BLANKS, low, shapedecimals<places>(tail),
-	                         digits);
-}
-
-// shortnegativetext for the shape that the text may have, of n bytes
-// from 1 to 7.
-[[gnu::always_inline]] inline count shortnegative(const char *text,
-                                                  std::size_t n)
-{
-	std::uint64_t word = headword(text, n);
-	std::uint64_t tail = word << (8 * (7 - n)) | (ZEROS >> 8) >> (8 * n);
-	if ((tail & POINTBIT) == 0)
-		return shortnegativetext<3>(n, word, tail);
-	if ((tail & POINTBIT << 8) == 0)
-		return shortnegativetext<2>(n, word, tail);
-	if ((tail & POINTBIT << 16) == 0)
-		return shortnegativetext<1>(n, word, tail);
-	return shortnegativetext<0>(n, word, tail);
-}
 
 // The decimals of a count below ROUNDBOUND whose text has more than three,
 // the first eight of them (padded with '0') in digits and the rest from
@@ -576,22 +538,18 @@ template <bool negative>
 [[gnu::always_inline]] inline count fastcount(const char *arg,
                                               std::size_t length)
 {
-	// From 7 to 15 bytes (length - 7 wraps below 7): most counts.
+	// From 7 to 15 bytes (length - 7 wraps below 7): most counts. The
+	// plain reader alone takes epoch-sized counts with three decimals in
+	// 1.075 times the run of a program that does nothing with the same
+	// arguments, past the 1.06 that bench/README.md holds them to; the
+	// shaped check, in 1.053 (bench/paired.py, 61 rounds).
 	if (length - 7 <= 8) {
 		count found = shapedcount(arg, length);
-		if (found.kind != reading::value)
+		if (found.kind != reading::unread)
 			return found;
 	}
-	// A reader of its own for negative counts.
-	if (arg[0] == '-') {
-		// From 1 to 7 bytes after the sign (length - 2 wraps below 2).
-		if (length - 2 <= 6) {
-			count found = shortnegative(arg + 1, length - 1);
-			if (found.kind != reading::value)
-				return found;
-		}
+	if (arg[0] == '-')
 		return plaintext<true>(arg + 1, length - 1);
-	}
 	return plaintext<false>(arg, length);
 }
 
@@ -601,7 +559,9 @@ count ARGtoCOUNT(const char *arg, std::size_t length)
 {
 	count found = fastcount(arg, length);
 	// The one way to the slow reader: whatever the fast readers leave.
-	if (found.kind == reading::value)
+	if (found.kind == reading::unread) {
+		found.kind = reading::value;
 		found.value = standardnumber(arg);
+	}
 	return found;
 }

@@ -20,6 +20,9 @@ enum class reading {
 	thousandths,
 	// Any other count: value is its double.
 	value,
+	// What the reader's fast ways leave to its slow one, which reads the
+	// count's double: never handed to the writer.
+	unread,
 };
 
 // A count as the reader hands it to the line writer, which needs nothing
