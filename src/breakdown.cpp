@@ -103,6 +103,11 @@ char *timeofday(char *out, std::size_t minute, unsigned second,
 	return out + 14;
 }
 
+// hundredsday, dayclock and digitsline are always inlined into the line's
+// way: as calls, a count takes about 20 more instructions, and runs of
+// epoch-sized counts with three decimals take 1.062 times the do-nothing
+// program's, past their 1.06 (bench/paired.py, 61 rounds).
+
 // Writes " = " and day, a number of 4 or 5 digits, and returns the end:
 // its hundreds from their table word, then its last two digits over the
 // zeros after them in that word; the clock goes over any that are left.
@@ -123,10 +128,9 @@ char *timeofday(char *out, std::size_t minute, unsigned second,
                                              std::uint32_t decimals,
                                              unsigned carry)
 {
-	// Day 1 is the first; most days are the year's own, and their way is
-	// laid out first. Days of five digits, from 27 years on, are those of
-	// epoch-sized counts and take the next way; four digits the next.
-	if (__builtin_expect(days < SHORTDAYS, 1)) {
+	// Day 1 is the first; most days are the year's own. Days of five
+	// digits, from 27 years on, are those of epoch-sized counts.
+	if (days < SHORTDAYS) {
 		storeword(out, LINETEXTS.days[days]);
 		out += 6;
 	} else if (days >= FOURDIGITDAYS && days < FIVEDIGITDAYS) {

@@ -9,6 +9,11 @@
 
 namespace {
 
+// The steps marked always_inline are each one piece of one count's way,
+// which GCC 12 would otherwise keep as calls: a count would take 40 % to
+// 60 % more instructions, and runs of negative counts and of six decimals
+// 2.1 % more time (bench/paired.py, 31 rounds).
+
 // The value of c as a digit: above 9 for any other character.
 unsigned digitvalue(char c)
 {
@@ -120,8 +125,8 @@ inline std::uint64_t paddeddecimals(std::uint64_t tail, std::size_t places)
 {
 	if (n >= 7)
 		return loadword(text);
-	// Most have three bytes or more: that way is laid out first.
-	if (__builtin_expect(n >= 3, 1))
+	// Three bytes or more: the first four and the last three overlap.
+	if (n >= 3)
 		return loadfour(text) | std::uint64_t{loadfour(text + n - 3)}
 		                            << (8 * (n - 3));
 	// One or two characters and the NUL, or the NUL alone.
@@ -143,12 +148,9 @@ tailword(const char *text, std::size_t n, std::uint64_t head)
 }
 
 // The multiplier that takes the value of one or two digits in the highest
-// bytes of a word to its highest byte. Its lowest two bytes, 0x01 and
-// 0x0a, give that byte ten times the first digit of two and the second
-// once; its bytes above meet only the zeros below the digits, and being
-// set keep the multiply one instruction, which GCC would build in three
-// from shifts and adds for 10 << 8 | 1 alone.
-constexpr std::uint64_t LEADINGPAIR = 0x01010a01;
+// bytes of a word to its highest byte: ten times the first digit of two
+// and the second once.
+constexpr std::uint64_t LEADINGPAIR = 10 << 8 | 1;
 
 // The value of the digits that come before a count's last eight, of 9 to
 // 16 digits, given as their values in the highest bytes of a word with

@@ -101,11 +101,8 @@ inline std::uint64_t nondigits(std::uint64_t text)
 // << 8 plus low, read one lane up.
 inline std::uint32_t eightdigitvalue(std::uint64_t digits)
 {
-	// The first multiplier is made opaque to GCC, which would otherwise
-	// build the multiply from three shifts and adds.
-	std::uint64_t ten = 10 << 8 | 1;
-	__asm__("" : "+r"(ten));
-	std::uint64_t pairs = (digits * ten) >> 8 & 0x00ff00ff00ff00ff;
+	std::uint64_t pairs =
+	    (digits * (10 << 8 | 1)) >> 8 & 0x00ff00ff00ff00ff;
 	std::uint64_t fours =
 	    (pairs * (100 << 16 | 1)) >> 16 & 0x0000ffff0000ffff;
 	return static_cast<std::uint32_t>(
