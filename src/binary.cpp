@@ -25,6 +25,15 @@ void binaryparts(double value, std::uint64_t &significand, int &exponent)
 	exponent = (biased == 0 ? 1 : biased) - EXPONENTBIAS;
 }
 
+// A quotient rounded down, with the rest of its dividend and half the
+// divisor, rounded to nearest as printf rounds: ties to even.
+template <typename T>
+constexpr T tiestoeven(T rounded, T rest, T half)
+{
+	return rest > half || (rest == half && (rounded & 1) != 0) ? rounded + 1
+	                                                           : rounded;
+}
+
 // The most fraction bits that nearestthousandths sees: 53 bits in all
 // from 2^42 up leave 10 below the point.
 constexpr int FRACTIONBITS = 10;
@@ -44,9 +53,8 @@ constexpr fractionthousandths makefractionthousandths()
 		unsigned rounded = scaled >> FRACTIONBITS;
 		unsigned rest = scaled & ((1 << FRACTIONBITS) - 1);
 		unsigned half = 1 << (FRACTIONBITS - 1);
-		if (rest > half || (rest == half && (rounded & 1) != 0))
-			rounded++;
-		fractions.milli[j] = static_cast<std::uint16_t>(rounded);
+		fractions.milli[j] =
+		    static_cast<std::uint16_t>(tiestoeven(rounded, rest, half));
 	}
 	return fractions;
 }
@@ -81,9 +89,7 @@ bool splitbinary(std::uint64_t significand, int exponent, std::uint64_t &whole,
 	std::uint64_t rounded = scaled >> shift;
 	std::uint64_t rest = scaled & ((std::uint64_t{1} << shift) - 1);
 	std::uint64_t half = std::uint64_t{1} << (shift - 1);
-	if (rest > half || (rest == half && (rounded & 1) != 0))
-		rounded++;
-	milli = static_cast<unsigned>(rounded);
+	milli = static_cast<unsigned>(tiestoeven(rounded, rest, half));
 	return true;
 }
 

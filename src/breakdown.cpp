@@ -90,6 +90,13 @@ char *literal(char *out, const char (&text)[N])
 	return out + (N - 1);
 }
 
+// Writes what stands between the total and the seconds of a count that
+// holds no whole unit (a negative one, inf or nan): day 1 at 00:00.
+char *nounitfields(char *out)
+{
+	return literal(out, " = 001:00:00:");
+}
+
 // Writes ":hh:mm:ss" for a minute of the day and a second, its decimals
 // (decimalsword) and the newline, and returns the end. Stores three bytes
 // past it.
@@ -184,7 +191,7 @@ char *partsline(char *line, std::uint64_t elapsowhole, unsigned milli)
 // second time moved to where the seconds begin, so that the words are
 // never read back from the line: a load of bytes that several stores
 // have just written waits for them all. What the moved words put in
-// front of the seconds, " = 001:00:00:" writes over. Kept out of line,
+// front of the seconds, nounitfields writes over. Kept out of line,
 // where it costs the other counts nothing, and given the count's parts,
 // not the count: its address would keep them out of registers on every
 // other count's way too.
@@ -201,15 +208,14 @@ char *partsline(char *line, std::uint64_t elapsowhole, unsigned milli)
 	// The seconds begin at column 33, after the total's 20 columns and
 	// " = 001:00:00:", and their point after the sign and the digits,
 	// which end with low: more than eight of them begin in high. The
-	// sign is written alone. (Each place is reckoned from line: GCC 12,
-	// with the sanitizers, took a store reckoned back from the point for
-	// one past the end of its object.)
+	// sign is written alone. Each place is reckoned from line, so that
+	// every store plainly lies within its room.
 	std::size_t point = 34 + std::size_t{digits};
 	if (digits > 8)
 		storeword(line + point - 16, high);
 	storeword(line + point - 8, low);
 	storeword(line + point, decimals);
-	literal(line + 20, " = 001:00:00:");
+	nounitfields(line + 20);
 	line[33] = '-';
 	line[point + 4] = '\n';
 	return line + point + 5;
@@ -228,7 +234,7 @@ std::size_t ELAPSOtoLINE(double elapsoyear, char *line)
 	// blanks.
 	if (std::signbit(elapsoyear) || !std::isfinite(elapsoyear)) {
 		char *next = fixed3(line, elapsoyear, 20);
-		next = literal(next, " = 001:00:00:");
+		next = nounitfields(next);
 		next = fixed3(next, elapsoyear, 6);
 		*next++ = '\n';
 		return static_cast<std::size_t>(next - line);
