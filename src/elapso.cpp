@@ -34,13 +34,9 @@ int main(int argc, char *argv[])
 namespace {
 
 // Writes the line of every argument from arg on, up to the null pointer
-// that ends argv; false at the first failed write, which ends the run.
-// The null, which the C standard puts at argv[argc], ends the loop, so
-// that no register holds a count or an end beside the line's own work
-// (one instruction a count fewer on every form). Kept out of main and
-// marked hot: main runs once, and a compiler that takes the loop there to
-// run once too divides by constants with slow division instructions.
-[[gnu::hot, gnu::noinline]] bool everyline(char *const *arg)
+// that the C standard puts at argv[argc]; false at the first failed
+// write, which ends the run.
+bool everyline(char *const *arg)
 {
 	for (; *arg != nullptr; arg++)
 		if (!ELAPSOtoJDHMSMSEC(*arg))
