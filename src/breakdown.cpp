@@ -110,16 +110,10 @@ char *timeofday(char *out, std::size_t minute, unsigned second,
 	return out + 14;
 }
 
-// hundredsday, dayclock and digitsline are always inlined into the line's
-// way: as calls, a count takes about 20 more instructions, and runs of
-// epoch-sized counts with three decimals take 1.062 times the do-nothing
-// program's, past their 1.06 (bench/paired.py, 61 rounds).
-
 // Writes " = " and day, a number of 4 or 5 digits, and returns the end:
 // its hundreds from their table word, then its last two digits over the
 // zeros after them in that word; the clock goes over any that are left.
-[[gnu::always_inline]] inline char *hundredsday(char *out, unsigned day,
-                                                int digits)
+char *hundredsday(char *out, unsigned day, int digits)
 {
 	unsigned hundreds = day / 100;
 	storeword(out, LINETEXTS.hundreds[hundreds]);
@@ -130,10 +124,8 @@ char *timeofday(char *out, std::size_t minute, unsigned second,
 // below 2^63, which are days whole days (whole / SECPERDAY) and some
 // seconds, with the decimals and the carry of a fraction that rounded up
 // to a second, and returns the end.
-[[gnu::always_inline]] inline char *dayclock(char *out, std::uint64_t whole,
-                                             std::uint64_t days,
-                                             std::uint32_t decimals,
-                                             unsigned carry)
+char *dayclock(char *out, std::uint64_t whole, std::uint64_t days,
+               std::uint32_t decimals, unsigned carry)
 {
 	// Day 1 is the first; most days are the year's own. Days of five
 	// digits, from 27 years on, are those of epoch-sized counts.
@@ -175,7 +167,7 @@ char *partsline(char *line, std::uint64_t elapsowhole, unsigned milli)
 
 // Writes the line of a count whose text gives its total field (parse.h):
 // the digits in 16 columns, the point and the decimals.
-[[gnu::always_inline]] inline char *digitsline(char *line, const count &found)
+char *digitsline(char *line, const count &found)
 {
 	storeword(line, found.columns[0]);
 	storeword(line + 8, found.columns[1]);

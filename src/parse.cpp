@@ -11,8 +11,10 @@ namespace {
 
 // The steps marked always_inline are each one piece of one count's way,
 // which GCC 12 would otherwise keep as calls: a count would take 40 % to
-// 60 % more instructions, and runs of negative counts and of six decimals
-// 2.1 % more time (bench/paired.py, 31 rounds).
+// 60 % more instructions, runs of whole seconds below 10^5 and of negative
+// counts 2.1 % and 2.0 % more time, and those of epoch-sized counts with
+// three decimals 1.8 %, past their bound in bench/README.md
+// (bench/paired.py, 61 rounds).
 
 // The value of c as a digit: above 9 for any other character.
 unsigned digitvalue(char c)
