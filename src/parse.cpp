@@ -59,7 +59,7 @@ constexpr powerlimits makepowerlimits()
 
 constexpr powerlimits POWERLIMITS = makepowerlimits();
 
-// The makers of the counts that the fast readers hand the writer.
+// The makers of the counts that the fast ways hand the writer.
 
 // What a fast reader leaves to the slow one: a count whose double is
 // still to be read (ARGtoCOUNT).
@@ -201,70 +201,6 @@ constexpr std::uint32_t shapedecimals(std::uint64_t tail)
 	return places == 0 ? POINTZEROS : pointdecimals(tail, places);
 }
 
-// Reads text of 7 to 15 bytes, whose first eight are head and last seven
-// and NUL tail, where it is digits with no zero in front, and for places
-// from 1 to 3 a point and that many decimals after five digits or more:
-// the way most counts are written. Its tail is checked against the shape
-// and the bytes in front of it as digits, with no byte looked at one at a
-// time: the first three or five (digits alone, or with a point) in one
-// check with the tail, which holds every byte after them up to 10 or 12
-// bytes; the rest of a longer text's first eight by a subtraction.
-// The count where it is one, below MILLIBOUND (2^53 with no decimals);
-// UNREAD for any other text.
-template <int places>
-[[gnu::always_inline]] inline count shapedtext(const char *text, std::size_t n,
-                                               std::uint64_t head,
-                                               std::uint64_t tail)
-{
-	// The first three or five bytes are digits, the first not '0'; the
-	// others of head, digits or the point, need only be at most '9' here.
-	constexpr std::uint64_t FIRSTLOWEST =
-	    places == 0 ? 0x0000000000303031 : 0x0000003030303031;
-	constexpr std::uint64_t FIRSTHIGHEST = 0x3939393939393939;
-	std::size_t digits = n - places - (places > 0 ? 1 : 0);
-	// A point three places from the end of 7 or 8 bytes leaves fewer
-	// digits in front of it than the check of head wants: such a text,
-	// a negative count's "-12.345" most often, leaves before the check.
-	if (places == 3 && n < 9)
-		return UNREAD;
-	if ((outside(tail, shapelowest(places), shapehighest(places)) |
-	     outside(head, FIRSTLOWEST, FIRSTHIGHEST)) != 0)
-		return UNREAD;
-	std::uint64_t whole = 0;
-	std::uint64_t high = BLANKS;
-	std::uint64_t low = 0;
-	if (digits <= 8) {
-		// 8 - digits bytes up, a shift that the machine takes modulo
-		// 64 from the negated bit count: one instruction fewer.
-		low = head << ((0 - 8 * digits) & 63);
-		whole = eightdigitvalue(low & VALUES);
-		low |= BLANKS;
-	} else {
-		// All of head is checked where the tail may not hold the rest
-		// of it: with a point, wherever the digits pass eight (from 11
-		// to 13 bytes, though the tail holds the rest up to 12); digits
-		// alone, from 11 bytes. Its bytes are at most '9', so the
-		// lowest that is below '0' borrows, and a point among them is
-		// seen.
-		if ((places > 0 || digits > 10) &&
-		    ((head - ZEROS) & HIGHBITS) != 0)
-			return UNREAD;
-		low = loadword(text + digits - 8);
-		high = head << (8 * (16 - digits));
-		std::uint64_t value =
-		    eightdigitvalue(low - ZEROS) +
-		    std::uint64_t{leadingvalue(high & VALUES, digits)} *
-		        100000000;
-		// Above MILLIBOUND the double may round the decimals
-		// elsewhere (fewdecimals).
-		if (value >= (places > 0 ? MILLIBOUND : WHOLEBOUND))
-			return UNREAD;
-		whole = value;
-		high |= BLANKS;
-	}
-	return totaltextcount(whole, high, low, shapedecimals<places>(tail));
-}
-
 // Bit 4 of the fourth of eight bytes. Where a text's last seven bytes and
 // NUL have one of the shapes that shapedtext reads, the point lies among
 // the last four bytes; of the bytes that a shape allows there, only the
@@ -312,38 +248,83 @@ inline bool threedecimals(std::uint32_t decimals)
 	return (((three - 0x303030) | (three + 0x464646)) & 0x808080) == 0;
 }
 
-// The integer digits that begin a plain text, as its line needs them.
-struct integerpart {
-	// How many there are, 1 to 16; 0 where the plain reader leaves the
-	// text: it begins with no digit, with a zero in front of other
-	// digits, or with a value of 2^53 or more.
+// What follows the integer digits of a plain text.
+enum class follows {
+	// Nothing: they end it.
+	end,
+	// A point and one to three decimals, checked, in decimals as ".ddd".
+	fewdecimals,
+	// A point and four decimals or more, not yet checked: the first
+	// eight, with '0' for any beyond the last, in eight, and the rest
+	// from rest to last.
+	manydecimals,
+	// e or E and a power of ten, power: above 99 where it is no power
+	// of one or two digits that ends the text.
+	power,
+	// Anything else, or no plain text at all: the slow reader's.
+	other,
+};
+
+// A plain text as its scan finds it: all that the ladder of exact ways
+// needs of it.
+struct scanned {
+	// How many integer digits it begins with, 1 to 16, and their value,
+	// below 2^53, with no zero in front but a lone one.
 	std::size_t digits;
 	std::uint64_t whole;
 	// The first 16 columns of the total field: the digits right-aligned,
 	// with blanks in front.
 	std::uint64_t high;
 	std::uint64_t low;
+	follows next;
+	std::uint32_t decimals;
+	std::uint64_t eight;
+	const char *rest;
+	const char *last;
+	unsigned power;
 };
 
-constexpr integerpart NOINTEGER = {0, 0, 0, 0};
+// What the scan finds of a text that is no plain one: follows::other,
+// which the ladder leaves to the slow reader.
+constexpr scanned makenotplain()
+{
+	scanned found{};
+	found.next = follows::other;
+	return found;
+}
+
+constexpr scanned NOTPLAIN = makenotplain();
+
+// A text's integer digits, before what follows them is scanned.
+scanned integerdigits(std::size_t digits, std::uint64_t whole,
+                      std::uint64_t high, std::uint64_t low)
+{
+	scanned found = NOTPLAIN;
+	found.digits = digits;
+	found.whole = whole;
+	found.high = high;
+	found.low = low;
+	return found;
+}
 
 // The digits of a text whose first eight bytes, head, hold fewer than
 // eight of them: digits, 1 to 7, moved to the top of the low column.
 // Setting bit 5 of each byte makes the zeros below them blanks, and
 // leaves the digits, which have it set, as they are.
-[[gnu::always_inline]] inline integerpart shortinteger(std::uint64_t head,
-                                                       std::size_t digits)
+[[gnu::always_inline]] inline scanned shortinteger(std::uint64_t head,
+                                                   std::size_t digits)
 {
 	if (digits == 0)
-		return NOINTEGER;
+		return NOTPLAIN;
 	std::uint64_t low = head << (8 * (8 - digits));
-	return {digits, eightdigitvalue(low & VALUES), BLANKS, low | BLANKS};
+	return integerdigits(digits, eightdigitvalue(low & VALUES), BLANKS,
+	                     low | BLANKS);
 }
 
 // The digits of a text, of n bytes, that begins with nine digits or more.
 // The eight bytes that end the text, or its sixteenth byte in a longer
 // one, hold every byte after the first eight up to there.
-[[gnu::always_inline]] inline integerpart
+[[gnu::always_inline]] inline scanned
 longinteger(const char *text, std::size_t n, std::uint64_t head)
 {
 	std::size_t end = n < 16 ? n : 16;
@@ -358,76 +339,8 @@ longinteger(const char *text, std::size_t n, std::uint64_t head)
 	// Every whole number below 2^53 is a double; no text above it is
 	// read here, whatever follows its digits.
 	if (value >= WHOLEBOUND)
-		return NOINTEGER;
-	return {digits, value, head << shift | BLANKS, low};
-}
-
-// The count of a text of integer digits and decimals, ".ddd", as its
-// text gives it; a negative one's sign goes in front of the digits,
-// within the 16 columns.
-template <bool negative>
-[[gnu::always_inline]] inline count textcount(const integerpart &integer,
-                                              std::uint32_t decimals)
-{
-	if (!negative)
-		return totaltextcount(integer.whole, integer.high, integer.low,
-		                      decimals);
-	// The sign takes a column of the 16 too.
-	if (integer.digits > 15)
-		return UNREAD;
-	return negativetextcount(integer.high, integer.low, decimals,
-	                         integer.digits);
-}
-
-// The count of a text, of n bytes, whose first eight are head (headword),
-// of integer digits, a point and one to three decimals. From MILLIBOUND up
-// the double rounds the decimals, and may take them to another whole
-// second.
-template <bool negative>
-[[gnu::always_inline]] inline count fewdecimals(const char *text, std::size_t n,
-                                                std::uint64_t head,
-                                                const integerpart &integer)
-{
-	std::size_t places = n - integer.digits - 1;
-	std::uint32_t decimals = pointdecimals(tailword(text, n, head), places);
-	if (!threedecimals(decimals))
-		return UNREAD;
-	if (integer.whole < MILLIBOUND)
-		return textcount<negative>(integer, decimals);
-	if (negative)
-		return UNREAD;
-	std::uint64_t whole = integer.whole;
-	unsigned milli = threevalue(decimals >> 8);
-	nearestthousandths(whole, milli);
-	if (whole != integer.whole)
-		return thousandthscount(whole, milli);
-	return textcount<negative>(integer, decimalsword(milli));
-}
-
-// The count of a text, of n bytes, whose first eight are head, of integer
-// digits below ROUNDBOUND, a point and more than three decimals, rounded
-// as the text rounds them.
-template <bool negative>
-[[gnu::always_inline]] inline count
-manydecimals(const char *text, std::size_t n, std::uint64_t head,
-             const integerpart &integer)
-{
-	if (integer.whole >= ROUNDBOUND)
-		return UNREAD;
-	std::size_t places = n - integer.digits - 1;
-	const char *decimals = text + integer.digits + 1;
-	std::uint64_t first =
-	    places >= 8 ? loadword(decimals)
-	                : paddeddecimals(tailword(text, n, head), places);
-	unsigned milli = roundedmilli(
-	    first, decimals + (places >= 8 ? 8 : places), text + n);
-	if (milli < 1000)
-		return textcount<negative>(integer, decimalsword(milli));
-	// A fraction that rounds up to a whole second carries into the line's
-	// fields (partsline).
-	if (milli > 1000 || negative)
-		return UNREAD;
-	return thousandthscount(integer.whole, milli);
+		return NOTPLAIN;
+	return integerdigits(digits, value, head << shift | BLANKS, low);
 }
 
 // The power of ten of one or two digits, with a + in front or none, that
@@ -448,79 +361,135 @@ inline unsigned powerdigits(const char *power)
 	return p * 10 + second;
 }
 
-// The count of digits and a whole power of ten, as 17e3 is, where it is
-// below 2^53.
-[[gnu::always_inline]] inline count poweroften(const char *text,
-                                               const integerpart &integer)
+// Scans the point and the decimals of text, of n bytes, whose first eight
+// are head, after its integer digits, found.
+[[gnu::always_inline]] inline scanned
+pointscan(const char *text, std::size_t n, std::uint64_t head, scanned found)
 {
-	unsigned p = powerdigits(text + integer.digits + 1);
-	if (p > 15 || integer.whole > POWERLIMITS.limit[p])
-		return UNREAD;
-	std::uint64_t whole = integer.whole * POWERS.power[p];
-	// From 1 to 7 (p - 1 wraps for 0), the count's digits, 16 at most,
-	// are the text's with p zeros after them, unless they are a lone 0:
-	// each moves p columns to the left, and zeros fill the last p.
-	if (p - 1 < 7 && integer.whole != 0) {
-		auto shift = 8 * p;
-		return totaltextcount(
-		    whole, integer.high >> shift | integer.low << (64 - shift),
-		    integer.low >> shift | ZEROS << (64 - shift), POINTZEROS);
+	std::size_t places = n - found.digits - 1;
+	if (places <= 3) {
+		found.decimals = pointdecimals(tailword(text, n, head), places);
+		if (threedecimals(found.decimals))
+			found.next = follows::fewdecimals;
+		return found;
 	}
-	return thousandthscount(whole, 0);
+	const char *decimals = text + found.digits + 1;
+	found.eight = places >= 8
+	                  ? loadword(decimals)
+	                  : paddeddecimals(tailword(text, n, head), places);
+	found.rest = decimals + (places >= 8 ? 8 : places);
+	found.last = text + n;
+	found.next = follows::manydecimals;
+	return found;
 }
 
-// The count of text, of n bytes, whose integer digits, at its start, are
-// integer: what follows them, and where they come first, tells its kind.
-template <bool negative>
-[[gnu::always_inline]] inline count
-afterinteger(const char *text, std::size_t n, std::uint64_t head,
-             const integerpart &integer)
+// Scans what follows the integer digits, found, of text, of n bytes,
+// whose first eight are head.
+[[gnu::always_inline]] inline scanned
+afterdigits(const char *text, std::size_t n, std::uint64_t head, scanned found)
 {
 	// The columns hold the digits as "%.3f" writes them: no zero in front
 	// but a lone one.
-	if (integer.digits == 0 || ((head & 0xff) == '0' && integer.digits > 1))
-		return UNREAD;
-	char next = text[integer.digits];
-	if (next == '\0')
-		return textcount<negative>(integer, POINTZEROS);
-	if (next == '.') {
-		if (n - integer.digits - 1 <= 3)
-			return fewdecimals<negative>(text, n, head, integer);
-		return manydecimals<negative>(text, n, head, integer);
+	if (found.digits == 0 || ((head & 0xff) == '0' && found.digits > 1))
+		return NOTPLAIN;
+	char next = text[found.digits];
+	if (next == '\0') {
+		found.next = follows::end;
+	} else if (next == '.') {
+		return pointscan(text, n, head, found);
+	} else if ((next | 0x20) == 'e') {
+		found.power = powerdigits(text + found.digits + 1);
+		found.next = follows::power;
 	}
-	if ((next | 0x20) == 'e' && !negative)
-		return poweroften(text, integer);
-	return UNREAD;
+	return found;
 }
 
-// Reads text, of n bytes, the argument after its minus sign if it is
-// negative, where it is a plain decimal: digits, and a point with
-// decimals or a power of ten, a word at a time where the text allows.
-// UNREAD for any other text. What follows the digits is read in a copy of
-// its own for each length of them (afterinteger, inlined), so that each
-// runs straight on from its digits.
-template <bool negative>
-[[gnu::always_inline]] inline count plaintext(const char *text, std::size_t n)
+// Scans text, of n bytes, the argument after its minus sign if it is
+// negative, a word at a time where the text allows: its integer digits,
+// then what follows them, which is scanned in a copy of its own for each
+// way of finding the digits (afterdigits, inlined), so that each runs
+// straight on from them.
+[[gnu::always_inline]] inline scanned plainscan(const char *text, std::size_t n)
 {
 	std::uint64_t head = headword(text, n);
 	std::uint64_t odd = nondigits(head);
 	if (odd != 0)
-		return afterinteger<negative>(
-		    text, n, head, shortinteger(head, lowestbyte(odd)));
+		return afterdigits(text, n, head,
+		                   shortinteger(head, lowestbyte(odd)));
 	// Eight digits, so eight bytes and the NUL at least.
 	if (digitvalue(text[8]) > 9)
-		return afterinteger<negative>(
-		    text, n, head,
-		    {8, eightdigitvalue(head - ZEROS), BLANKS, head});
-	return afterinteger<negative>(text, n, head,
-	                              longinteger(text, n, head));
+		return afterdigits(text, n, head,
+		                   integerdigits(8,
+		                                 eightdigitvalue(head - ZEROS),
+		                                 BLANKS, head));
+	return afterdigits(text, n, head, longinteger(text, n, head));
 }
 
-// The count of text, of n bytes, of the shape that its last seven bytes
-// and NUL, tail, may have, where it has 7 to 15 bytes; UNREAD if it has
-// none. A text of 7 bytes is its own tail: whole seconds of seven digits
-// and of eight take the same way.
-[[gnu::always_inline]] inline count shapedcount(const char *text, std::size_t n)
+// Reads text of 7 to 15 bytes, whose first eight are head and last seven
+// and NUL tail, where it is digits with no zero in front, and for places
+// from 1 to 3 a point and that many decimals after five digits or more:
+// the way most counts are written. Its tail is checked against the shape
+// and the bytes in front of it as digits, with no byte looked at one at a
+// time: the first three or five (digits alone, or with a point) in one
+// check with the tail, which holds every byte after them up to 10 or 12
+// bytes; the rest of a longer text's first eight by a subtraction.
+// NOTPLAIN for any other text.
+template <int places>
+[[gnu::always_inline]] inline scanned
+shapedtext(const char *text, std::size_t n, std::uint64_t head,
+           std::uint64_t tail)
+{
+	// The first three or five bytes are digits, the first not '0'; the
+	// others of head, digits or the point, need only be at most '9' here.
+	constexpr std::uint64_t FIRSTLOWEST =
+	    places == 0 ? 0x0000000000303031 : 0x0000003030303031;
+	constexpr std::uint64_t FIRSTHIGHEST = 0x3939393939393939;
+	std::size_t digits = n - places - (places > 0 ? 1 : 0);
+	// A point three places from the end of 7 or 8 bytes leaves fewer
+	// digits in front of it than the check of head wants: such a text,
+	// a negative count's "-12.345" most often, leaves before the check.
+	if (places == 3 && n < 9)
+		return NOTPLAIN;
+	if ((outside(tail, shapelowest(places), shapehighest(places)) |
+	     outside(head, FIRSTLOWEST, FIRSTHIGHEST)) != 0)
+		return NOTPLAIN;
+	scanned found = NOTPLAIN;
+	if (digits <= 8) {
+		// 8 - digits bytes up, a shift that the machine takes modulo
+		// 64 from the negated bit count: one instruction fewer.
+		std::uint64_t low = head << ((0 - 8 * digits) & 63);
+		found = integerdigits(digits, eightdigitvalue(low & VALUES),
+		                      BLANKS, low | BLANKS);
+	} else {
+		// All of head is checked where the tail may not hold the rest
+		// of it: with a point, wherever the digits pass eight (from 11
+		// to 13 bytes, though the tail holds the rest up to 12); digits
+		// alone, from 11 bytes. Its bytes are at most '9', so the
+		// lowest that is below '0' borrows, and a point among them is
+		// seen.
+		if ((places > 0 || digits > 10) &&
+		    ((head - ZEROS) & HIGHBITS) != 0)
+			return NOTPLAIN;
+		// Fifteen digits at most are below 10^15, so below 2^53.
+		std::uint64_t low = loadword(text + digits - 8);
+		std::uint64_t high = head << (8 * (16 - digits));
+		std::uint64_t value =
+		    eightdigitvalue(low - ZEROS) +
+		    std::uint64_t{leadingvalue(high & VALUES, digits)} *
+		        100000000;
+		found = integerdigits(digits, value, high | BLANKS, low);
+	}
+	found.next = places == 0 ? follows::end : follows::fewdecimals;
+	found.decimals = shapedecimals<places>(tail);
+	return found;
+}
+
+// Scans text, of n bytes, from 7 to 15, as the shape that its last seven
+// bytes and NUL, tail, may have; NOTPLAIN if it has none. A text of 7
+// bytes is its own tail: whole seconds of seven digits and of eight take
+// the same way.
+[[gnu::always_inline]] inline scanned shapedscan(const char *text,
+                                                 std::size_t n)
 {
 	std::uint64_t head = loadword(text);
 	std::uint64_t tail = loadword(text + n - 7);
@@ -538,23 +507,123 @@ template <bool negative>
 	return shapedtext<0>(text, n, head, tail);
 }
 
-// The count of a text that the fast readers take; UNREAD for the rest.
+// The ladder of exact ways, from the scan of a text.
+
+// The count of a scanned text's integer digits and decimals, ".ddd", as
+// its text gives them; a negative one's sign goes in front of the digits,
+// within the 16 columns.
+template <bool negative>
+[[gnu::always_inline]] inline count textcount(const scanned &found,
+                                              std::uint32_t decimals)
+{
+	if (!negative)
+		return totaltextcount(found.whole, found.high, found.low,
+		                      decimals);
+	// The sign takes a column of the 16 too.
+	if (found.digits > 15)
+		return UNREAD;
+	return negativetextcount(found.high, found.low, decimals, found.digits);
+}
+
+// The count of integer digits, a point and one to three decimals. From
+// MILLIBOUND up the double rounds the decimals, and may take them to
+// another whole second.
+template <bool negative>
+[[gnu::always_inline]] inline count fewdecimals(const scanned &found)
+{
+	if (found.whole < MILLIBOUND)
+		return textcount<negative>(found, found.decimals);
+	if (negative)
+		return UNREAD;
+	std::uint64_t whole = found.whole;
+	unsigned milli = threevalue(found.decimals >> 8);
+	nearestthousandths(whole, milli);
+	if (whole != found.whole)
+		return thousandthscount(whole, milli);
+	return textcount<negative>(found, decimalsword(milli));
+}
+
+// The count of integer digits below ROUNDBOUND, a point and more than
+// three decimals, rounded as the text rounds them.
+template <bool negative>
+[[gnu::always_inline]] inline count manydecimals(const scanned &found)
+{
+	if (found.whole >= ROUNDBOUND)
+		return UNREAD;
+	unsigned milli = roundedmilli(found.eight, found.rest, found.last);
+	if (milli < 1000)
+		return textcount<negative>(found, decimalsword(milli));
+	// A fraction that rounds up to a whole second carries into the line's
+	// fields (partsline).
+	if (milli > 1000 || negative)
+		return UNREAD;
+	return thousandthscount(found.whole, milli);
+}
+
+// The count of digits and a whole power of ten, as 17e3 is, where it is
+// below 2^53.
+[[gnu::always_inline]] inline count poweroften(const scanned &found)
+{
+	unsigned p = found.power;
+	if (p > 15 || found.whole > POWERLIMITS.limit[p])
+		return UNREAD;
+	std::uint64_t whole = found.whole * POWERS.power[p];
+	// From 1 to 7 (p - 1 wraps for 0), the count's digits, 16 at most,
+	// are the text's with p zeros after them, unless they are a lone 0:
+	// each moves p columns to the left, and zeros fill the last p.
+	if (p - 1 < 7 && found.whole != 0) {
+		auto shift = 8 * p;
+		return totaltextcount(
+		    whole, found.high >> shift | found.low << (64 - shift),
+		    found.low >> shift | ZEROS << (64 - shift), POINTZEROS);
+	}
+	return thousandthscount(whole, 0);
+}
+
+// The count of a scanned text by the exact way that what follows its
+// digits takes; UNREAD for the slow reader.
+template <bool negative>
+[[gnu::always_inline]] inline count exactcount(const scanned &found)
+{
+	switch (found.next) {
+	case follows::end:
+		return textcount<negative>(found, POINTZEROS);
+	case follows::fewdecimals:
+		return fewdecimals<negative>(found);
+	case follows::manydecimals:
+		return manydecimals<negative>(found);
+	case follows::power:
+		// A negative line shows the text's own digits, which a power
+		// of ten would change: the slow reader's.
+		if (!negative)
+			return poweroften(found);
+		break;
+	case follows::other:
+		break;
+	}
+	return UNREAD;
+}
+
+// The count of a text that the fast ways take; UNREAD for the rest. Its
+// bytes are scanned once, into what the ladder of exact ways needs: by
+// the shaped check where it has one of the shapes, or else by the plain
+// scan.
 [[gnu::always_inline]] inline count fastcount(const char *arg,
                                               std::size_t length)
 {
 	// From 7 to 15 bytes (length - 7 wraps below 7): most counts. The
-	// plain reader alone takes epoch-sized counts with three decimals in
+	// plain scan alone takes epoch-sized counts with three decimals in
 	// 1.075 times the run of a program that does nothing with the same
-	// arguments, past the 1.06 that bench/README.md holds them to; the
-	// shaped check, in 1.053 (bench/paired.py, 61 rounds).
+	// arguments, past the 1.06 that bench/README.md holds them to; with
+	// the shaped check first, in 1.053 (bench/paired.py, 61 rounds).
 	if (length - 7 <= 8) {
-		count found = shapedcount(arg, length);
-		if (found.kind != reading::unread)
-			return found;
+		scanned found = shapedscan(arg, length);
+		if (found.next != follows::other)
+			return exactcount<false>(found);
 	}
 	if (arg[0] == '-')
-		return plaintext<true>(arg + 1, length - 1);
-	return plaintext<false>(arg, length);
+		return exactcount<true>(plainscan(arg + 1, length - 1));
+	return exactcount<false>(plainscan(arg, length));
 }
 
 } // namespace
@@ -562,7 +631,7 @@ template <bool negative>
 count ARGtoCOUNT(const char *arg, std::size_t length)
 {
 	count found = fastcount(arg, length);
-	// The one way to the slow reader: whatever the fast readers leave.
+	// The one way to the slow reader: whatever the fast ways leave.
 	if (found.kind == reading::unread) {
 		found.kind = reading::value;
 		found.value = standardnumber(arg);

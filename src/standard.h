@@ -1,5 +1,5 @@
 // A count's text read exactly as the C standard's strtod reads it, for
-// the texts that the fast readers (parse.cpp) leave.
+// the texts that the fast ways (parse.cpp) leave.
 #ifndef ELAPSO_STANDARD_H
 #define ELAPSO_STANDARD_H
 
