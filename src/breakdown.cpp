@@ -165,12 +165,21 @@ char *partsline(char *line, std::uint64_t elapsowhole, unsigned milli)
 	                decimalsword(milli), carry);
 }
 
+// A word of the total field's first 16 columns from a count's columns of
+// text (parse.h), with blanks for the zero bytes in front of its digits:
+// setting bit 5 of each byte makes a zero byte a blank, and leaves a
+// digit, which has it set, as it is.
+std::uint64_t blankedcolumn(std::uint64_t column)
+{
+	return column | BLANKS;
+}
+
 // Writes the line of a count whose text gives its total field (parse.h):
 // the digits in 16 columns, the point and the decimals.
 char *digitsline(char *line, const count &found)
 {
-	storeword(line, found.columns[0]);
-	storeword(line + 8, found.columns[1]);
+	storeword(line, blankedcolumn(found.columns[0]));
+	storeword(line + 8, blankedcolumn(found.columns[1]));
 	storeword(line + 16, found.decimals);
 	return dayclock(line + 20, found.whole, found.whole / SECPERDAY,
 	                found.decimals, 0);
@@ -191,6 +200,8 @@ char *digitsline(char *line, const count &found)
                                      std::uint64_t low, std::uint32_t decimals,
                                      unsigned digits)
 {
+	high = blankedcolumn(high);
+	low = blankedcolumn(low);
 	storeword(line, high);
 	storeword(line + 8, low);
 	storeword(line + 16, decimals);

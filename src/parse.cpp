@@ -273,7 +273,7 @@ struct scanned {
 	std::size_t digits;
 	std::uint64_t whole;
 	// The first 16 columns of the total field: the digits right-aligned,
-	// with blanks in front.
+	// with zero bytes in front.
 	std::uint64_t high;
 	std::uint64_t low;
 	follows next;
@@ -309,16 +309,13 @@ scanned integerdigits(std::size_t digits, std::uint64_t whole,
 
 // The digits of a text whose first eight bytes, head, hold fewer than
 // eight of them: digits, 1 to 7, moved to the top of the low column.
-// Setting bit 5 of each byte makes the zeros below them blanks, and
-// leaves the digits, which have it set, as they are.
 [[gnu::always_inline]] inline scanned shortinteger(std::uint64_t head,
                                                    std::size_t digits)
 {
 	if (digits == 0)
 		return NOTPLAIN;
 	std::uint64_t low = head << (8 * (8 - digits));
-	return integerdigits(digits, eightdigitvalue(low & VALUES), BLANKS,
-	                     low | BLANKS);
+	return integerdigits(digits, eightdigitvalue(low & VALUES), 0, low);
 }
 
 // The digits of a text, of n bytes, that begins with nine digits or more.
@@ -340,7 +337,7 @@ longinteger(const char *text, std::size_t n, std::uint64_t head)
 	// read here, whatever follows its digits.
 	if (value >= WHOLEBOUND)
 		return NOTPLAIN;
-	return integerdigits(digits, value, head << shift | BLANKS, low);
+	return integerdigits(digits, value, head << shift, low);
 }
 
 // The power of ten of one or two digits, with a + in front or none, that
@@ -418,10 +415,9 @@ afterdigits(const char *text, std::size_t n, std::uint64_t head, scanned found)
 		                   shortinteger(head, lowestbyte(odd)));
 	// Eight digits, so eight bytes and the NUL at least.
 	if (digitvalue(text[8]) > 9)
-		return afterdigits(text, n, head,
-		                   integerdigits(8,
-		                                 eightdigitvalue(head - ZEROS),
-		                                 BLANKS, head));
+		return afterdigits(
+		    text, n, head,
+		    integerdigits(8, eightdigitvalue(head - ZEROS), 0, head));
 	return afterdigits(text, n, head, longinteger(text, n, head));
 }
 
@@ -458,8 +454,8 @@ shapedtext(const char *text, std::size_t n, std::uint64_t head,
 		// 8 - digits bytes up, a shift that the machine takes modulo
 		// 64 from the negated bit count: one instruction fewer.
 		std::uint64_t low = head << ((0 - 8 * digits) & 63);
-		found = integerdigits(digits, eightdigitvalue(low & VALUES),
-		                      BLANKS, low | BLANKS);
+		found = integerdigits(digits, eightdigitvalue(low & VALUES), 0,
+		                      low);
 	} else {
 		// All of head is checked where the tail may not hold the rest
 		// of it: with a point, wherever the digits pass eight (from 11
@@ -477,7 +473,7 @@ shapedtext(const char *text, std::size_t n, std::uint64_t head,
 		    eightdigitvalue(low - ZEROS) +
 		    std::uint64_t{leadingvalue(high & VALUES, digits)} *
 		        100000000;
-		found = integerdigits(digits, value, high | BLANKS, low);
+		found = integerdigits(digits, value, high, low);
 	}
 	found.next = places == 0 ? follows::end : follows::fewdecimals;
 	found.decimals = shapedecimals<places>(tail);

@@ -35,8 +35,8 @@ struct count {
 	unsigned milli;
 	// totaltext, negativetext: the first 16 columns of the total field
 	// as two words of text (words.h): the integer digits right-aligned,
-	// with blanks in front, where the writer puts the sign of a negative
-	// count; and ".ddd" as a word.
+	// with zero bytes in front, which the writer makes blanks and the
+	// sign of a negative count; and ".ddd" as a word.
 	std::uint64_t columns[2];
 	std::uint32_t decimals;
 	// negativetext: how many digits the count has, 1 to 15.
