@@ -192,13 +192,11 @@ char *digitsline(char *line, const count &found)
 // second time moved to where the seconds begin, so that the words are
 // never read back from the line: a load of bytes that several stores
 // have just written waits for them all. What the moved words put in
-// front of the seconds, nounitfields writes over. Kept out of line,
-// where it costs the other counts nothing, and given the count's parts,
-// not the count: its address would keep them out of registers on every
-// other count's way too.
-[[gnu::noinline]] char *negativeline(char *line, std::uint64_t high,
-                                     std::uint64_t low, std::uint32_t decimals,
-                                     unsigned digits)
+// front of the seconds, nounitfields writes over. Given the count's
+// parts, not the count: its address would keep them out of registers on
+// every other count's way too.
+char *negativeline(char *line, std::uint64_t high, std::uint64_t low,
+                   std::uint32_t decimals, unsigned digits)
 {
 	high = blankedcolumn(high);
 	low = blankedcolumn(low);

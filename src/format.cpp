@@ -100,9 +100,7 @@ int digitcount(std::uint64_t n)
 }
 
 // Writes n in decimal, as "%llu" does, and returns the end of the text.
-// Never inlined: the day field's short path then saves no registers for
-// it.
-[[gnu::noinline]] char *decimal(char *out, std::uint64_t n)
+char *decimal(char *out, std::uint64_t n)
 {
 	char *end = out + digitcount(n);
 	endingat(end, n);

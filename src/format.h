@@ -24,7 +24,7 @@ char *total3(char *out, std::uint64_t whole, unsigned milli);
 // writes the ones below 100000 itself). May store up to four NUL
 // bytes past the end of the text: out needs that room, and the bytes are
 // the caller's to write over.
-[[gnu::noinline]] char *longdayfield(char *out, std::uint64_t n);
+char *longdayfield(char *out, std::uint64_t n);
 
 // Writes the lowest top limbs of a wide integer (binary.h) in decimal,
 // with no zero-fill, and returns the end of the text. The limbs are used

@@ -6,8 +6,7 @@
 // strtod's reading of arg in the C locale, done by from_chars wherever the
 // C++ library has it for doubles: a C library's strtod may round some
 // texts wrongly (mingw-w64's does, between subnormals), and from_chars
-// rounds every one correctly. Without it, the C library's strtod. Never
-// inlined: it is the slow way, and its code stays out of the fast one's.
-[[gnu::noinline]] double standardnumber(const char *arg);
+// rounds every one correctly. Without it, the C library's strtod.
+double standardnumber(const char *arg);
 
 #endif
