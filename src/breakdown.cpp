@@ -158,8 +158,8 @@ char *dayclock(char *out, std::uint64_t whole, std::uint64_t days,
 // field alone, so a count just short of a minute shows as 60.000 seconds.
 char *partsline(char *line, std::uint64_t elapsowhole, unsigned milli)
 {
-	unsigned carry = milli / 1000;
-	milli %= 1000;
+	unsigned carry = secondcarry(milli);
+	milli -= 1000 * carry;
 	char *next = total3(line, elapsowhole + carry, milli);
 	return dayclock(next, elapsowhole, elapsowhole / SECPERDAY,
 	                decimalsword(milli), carry);

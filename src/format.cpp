@@ -142,10 +142,9 @@ char *fixed3(char *out, double value, int width)
 	if (negative)
 		*end++ = '-';
 	if (splitthousandths(value, whole, milli)) {
-		if (milli == 1000) {
-			whole++;
-			milli = 0;
-		}
+		unsigned carry = secondcarry(milli);
+		whole += carry;
+		milli -= 1000 * carry;
 		end += digitcount(whole) + 4;
 		threedigits(end - 3, milli);
 		end[-4] = '.';

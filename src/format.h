@@ -11,6 +11,15 @@
 #include "digits.h"
 #include "words.h"
 
+// The carry into the whole seconds of milli thousandths, up to 1000 where
+// a fraction rounded up to a whole second (splitthousandths, binary.h): 1
+// for 1000, and 0 below. The thousandths shown are milli less 1000 times
+// it.
+constexpr unsigned secondcarry(unsigned milli)
+{
+	return milli / 1000;
+}
+
 // Writes value as printf's "%*.3f" does: the exact binary value rounded to
 // three decimals, ties to even, right-aligned in width columns with
 // spaces. Returns the end of the text.
