@@ -421,6 +421,16 @@ afterdigits(const char *text, std::size_t n, std::uint64_t head, scanned found)
 	return afterdigits(text, n, head, longinteger(text, n, head));
 }
 
+// The digits, found, of a text of the shape with places decimals, whose
+// last seven bytes and NUL are tail, with what follows them.
+template <int places>
+scanned withshape(scanned found, std::uint64_t tail)
+{
+	found.next = places == 0 ? follows::end : follows::fewdecimals;
+	found.decimals = shapedecimals<places>(tail);
+	return found;
+}
+
 // Reads text of 7 to 15 bytes, whose first eight are head and last seven
 // and NUL tail, where it is digits with no zero in front, and for places
 // from 1 to 3 a point and that many decimals after five digits or more:
@@ -449,35 +459,29 @@ shapedtext(const char *text, std::size_t n, std::uint64_t head,
 	if ((outside(tail, shapelowest(places), shapehighest(places)) |
 	     outside(head, FIRSTLOWEST, FIRSTHIGHEST)) != 0)
 		return NOTPLAIN;
-	scanned found = NOTPLAIN;
 	if (digits <= 8) {
 		// 8 - digits bytes up, a shift that the machine takes modulo
 		// 64 from the negated bit count: one instruction fewer.
 		std::uint64_t low = head << ((0 - 8 * digits) & 63);
-		found = integerdigits(digits, eightdigitvalue(low & VALUES), 0,
-		                      low);
-	} else {
-		// All of head is checked where the tail may not hold the rest
-		// of it: with a point, wherever the digits pass eight (from 11
-		// to 13 bytes, though the tail holds the rest up to 12); digits
-		// alone, from 11 bytes. Its bytes are at most '9', so the
-		// lowest that is below '0' borrows, and a point among them is
-		// seen.
-		if ((places > 0 || digits > 10) &&
-		    ((head - ZEROS) & HIGHBITS) != 0)
-			return NOTPLAIN;
-		// Fifteen digits at most are below 10^15, so below 2^53.
-		std::uint64_t low = loadword(text + digits - 8);
-		std::uint64_t high = head << (8 * (16 - digits));
-		std::uint64_t value =
-		    eightdigitvalue(low - ZEROS) +
-		    std::uint64_t{leadingvalue(high & VALUES, digits)} *
-		        100000000;
-		found = integerdigits(digits, value, high, low);
+		return withshape<places>(
+		    integerdigits(digits, eightdigitvalue(low & VALUES), 0,
+		                  low),
+		    tail);
 	}
-	found.next = places == 0 ? follows::end : follows::fewdecimals;
-	found.decimals = shapedecimals<places>(tail);
-	return found;
+	// All of head is checked where the tail may not hold the rest of it:
+	// with a point, wherever the digits pass eight (from 11 to 13 bytes,
+	// though the tail holds the rest up to 12); digits alone, from 11
+	// bytes. Its bytes are at most '9', so the lowest that is below '0'
+	// borrows, and a point among them is seen.
+	if ((places > 0 || digits > 10) && ((head - ZEROS) & HIGHBITS) != 0)
+		return NOTPLAIN;
+	// Fifteen digits at most are below 10^15, so below 2^53.
+	std::uint64_t low = loadword(text + digits - 8);
+	std::uint64_t high = head << (8 * (16 - digits));
+	std::uint64_t value =
+	    eightdigitvalue(low - ZEROS) +
+	    std::uint64_t{leadingvalue(high & VALUES, digits)} * 100000000;
+	return withshape<places>(integerdigits(digits, value, high, low), tail);
 }
 
 // Scans text, of n bytes, from 7 to 15, as the shape that its last seven
