@@ -431,7 +431,7 @@ scanned withshape(scanned found, std::uint64_t tail)
 	return found;
 }
 
-// Reads text of 7 to 15 bytes, whose first eight are head and last seven
+// Scans text of 7 to 15 bytes, whose first eight are head and last seven
 // and NUL tail, where it is digits with no zero in front, and for places
 // from 1 to 3 a point and that many decimals after five digits or more:
 // the way most counts are written. Its tail is checked against the shape
