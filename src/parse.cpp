@@ -61,7 +61,7 @@ constexpr powerlimits POWERLIMITS = makepowerlimits();
 
 // The makers of the counts that the fast ways hand the writer.
 
-// What a fast reader leaves to the slow one: a count whose double is
+// What a fast way leaves to the slow reader: a count whose double is
 // still to be read (ARGtoCOUNT).
 constexpr count UNREAD = {reading::unread, 0, 0, {0, 0}, 0, 0, 0};
 
@@ -499,11 +499,6 @@ shapedtext(const char *text, std::size_t n, std::uint64_t head,
 		return shapedtext<2>(text, n, head, tail);
 	if ((tail & POINTBIT << 16) == 0)
 		return shapedtext<1>(text, n, head, tail);
-	// Epoch-sized counts, 10 digits, through a copy of their own, made
-	// for their length: without it their runs take 1.5 % longer
-	// (bench/paired.py, 61 rounds), past their bound in bench/README.md.
-	if (n == 10)
-		return shapedtext<0>(text, 10, head, tail);
 	return shapedtext<0>(text, n, head, tail);
 }
 
