@@ -149,23 +149,6 @@ tailword(const char *text, std::size_t n, std::uint64_t head)
 	return n >= 7 ? loadword(text + n - 7) : head << (8 * (7 - n));
 }
 
-// The multiplier that takes the value of one or two digits in the highest
-// bytes of a word to its highest byte: ten times the first digit of two
-// and the second once.
-constexpr std::uint64_t LEADINGPAIR = 10 << 8 | 1;
-
-// The value of the digits that come before a count's last eight, of 9 to
-// 16 digits, given as their values in the highest bytes of a word with
-// zeros below them. An epoch-sized count has one or two, which take one
-// multiply: no byte below the highest holds more than 9, so none carries
-// into it.
-inline std::uint32_t leadingvalue(std::uint64_t values, std::size_t digits)
-{
-	if (digits <= 10)
-		return static_cast<std::uint32_t>(values * LEADINGPAIR >> 56);
-	return eightdigitvalue(values);
-}
-
 // The lowest and the highest bytes of a text's last seven and its NUL
 // when it ends in a point and places decimals after digits, or in digits
 // alone where places is 0 (outside, words.h).
@@ -331,8 +314,7 @@ longinteger(const char *text, std::size_t n, std::uint64_t head)
 	auto shift = 8 * (16 - digits);
 	std::uint64_t value =
 	    eightdigitvalue(low - ZEROS) +
-	    std::uint64_t{leadingvalue((head - ZEROS) << shift, digits)} *
-	        100000000;
+	    std::uint64_t{eightdigitvalue((head - ZEROS) << shift)} * 100000000;
 	// Every whole number below 2^53 is a double; no text above it is
 	// read here, whatever follows its digits.
 	if (value >= WHOLEBOUND)
@@ -480,7 +462,7 @@ shapedtext(const char *text, std::size_t n, std::uint64_t head,
 	std::uint64_t high = head << (8 * (16 - digits));
 	std::uint64_t value =
 	    eightdigitvalue(low - ZEROS) +
-	    std::uint64_t{leadingvalue(high & VALUES, digits)} * 100000000;
+	    std::uint64_t{eightdigitvalue(high & VALUES)} * 100000000;
 	return withshape<places>(integerdigits(digits, value, high, low), tail);
 }
 

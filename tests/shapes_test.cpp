@@ -63,8 +63,7 @@ std::vector<std::string> windowdecimals()
 
 // The whole seconds at which a reader or the writer changes its way, each
 // taken with the second before and after it: the number of digits (each
-// power of ten, 10^8 where the total's digits pass one word, 10^9 and
-// 10^10 where a count's leading digits pass the one multiply); 2^34,
+// power of ten, 10^8 where the total's digits pass one word); 2^34,
 // below which the text rounds its own decimals; 2^43, below which the
 // text of three decimals is its line; 2^53, the whole doubles; 2^63, past
 // which a count is divided as a wide integer; and the first seconds of
