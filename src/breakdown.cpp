@@ -196,8 +196,11 @@ char *digitsline(char *line, const count &found)
 // parts, not the count: its address would keep them out of registers on
 // every other count's way too.
 char *negativeline(char *line, std::uint64_t high, std::uint64_t low,
-                   std::uint32_t decimals, unsigned digits)
+                   std::uint32_t decimals)
 {
+	// The digits end the columns, after their zero bytes.
+	std::size_t digits =
+	    high != 0 ? 16 - lowestbyte(high) : 8 - lowestbyte(low);
 	high = blankedcolumn(high);
 	low = blankedcolumn(low);
 	storeword(line, high);
@@ -211,7 +214,7 @@ char *negativeline(char *line, std::uint64_t high, std::uint64_t low,
 	// which end with low: more than eight of them begin in high. The
 	// sign is written alone. Each place is reckoned from line, so that
 	// every store plainly lies within its room.
-	std::size_t point = 34 + std::size_t{digits};
+	std::size_t point = 34 + digits;
 	if (digits > 8)
 		storeword(line + point - 16, high);
 	storeword(line + point - 8, low);
@@ -272,7 +275,7 @@ std::size_t ARGtoLINE(const char *arg, char *line)
 		break;
 	case reading::negativetext:
 		end = negativeline(line, found.columns[0], found.columns[1],
-		                   found.decimals, found.digits);
+		                   found.decimals);
 		break;
 	default:
 		return ELAPSOtoLINE(found.value, line);

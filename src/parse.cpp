@@ -63,7 +63,7 @@ constexpr powerlimits POWERLIMITS = makepowerlimits();
 
 // What a fast way leaves to the slow reader: a count whose double is
 // still to be read (ARGtoCOUNT).
-constexpr count UNREAD = {reading::unread, 0, 0, {0, 0}, 0, 0, 0};
+constexpr count UNREAD = {reading::unread, 0, 0, {0, 0}, 0, 0};
 
 // A count from 0 up whose text gives the total field: its digits in the
 // columns high and low, and decimals, the word ".ddd".
@@ -76,20 +76,6 @@ count totaltextcount(std::uint64_t whole, std::uint64_t high, std::uint64_t low,
 	found.columns[0] = high;
 	found.columns[1] = low;
 	found.decimals = decimals;
-	return found;
-}
-
-// The same for a negative count of 1 to 15 digits, at the end of the
-// columns: the line writer puts the sign in front of them.
-count negativetextcount(std::uint64_t high, std::uint64_t low,
-                        std::uint32_t decimals, std::size_t digits)
-{
-	count found = UNREAD;
-	found.kind = reading::negativetext;
-	found.columns[0] = high;
-	found.columns[1] = low;
-	found.decimals = decimals;
-	found.digits = static_cast<unsigned>(digits);
 	return found;
 }
 
@@ -487,52 +473,39 @@ shapedtext(const char *text, std::size_t n, std::uint64_t head,
 // The ladder of exact ways, from the scan of a text.
 
 // The count of a scanned text's integer digits and decimals, ".ddd", as
-// its text gives them; a negative one's sign goes in front of the digits,
-// within the 16 columns.
-template <bool negative>
-[[gnu::always_inline]] inline count textcount(const scanned &found,
-                                              std::uint32_t decimals)
+// its text gives them.
+inline count textcount(const scanned &found, std::uint32_t decimals)
 {
-	if (!negative)
-		return totaltextcount(found.whole, found.high, found.low,
-		                      decimals);
-	// The sign takes a column of the 16 too.
-	if (found.digits > 15)
-		return UNREAD;
-	return negativetextcount(found.high, found.low, decimals, found.digits);
+	return totaltextcount(found.whole, found.high, found.low, decimals);
 }
 
 // The count of integer digits, a point and one to three decimals. From
 // MILLIBOUND up the double rounds the decimals, and may take them to
 // another whole second.
-template <bool negative>
 [[gnu::always_inline]] inline count fewdecimals(const scanned &found)
 {
 	if (found.whole < MILLIBOUND)
-		return textcount<negative>(found, found.decimals);
-	if (negative)
-		return UNREAD;
+		return textcount(found, found.decimals);
 	std::uint64_t whole = found.whole;
 	unsigned milli = threevalue(found.decimals >> 8);
 	nearestthousandths(whole, milli);
 	if (whole != found.whole)
 		return thousandthscount(whole, milli);
-	return textcount<negative>(found, decimalsword(milli));
+	return textcount(found, decimalsword(milli));
 }
 
 // The count of integer digits below ROUNDBOUND, a point and more than
 // three decimals, rounded as the text rounds them.
-template <bool negative>
 [[gnu::always_inline]] inline count manydecimals(const scanned &found)
 {
 	if (found.whole >= ROUNDBOUND)
 		return UNREAD;
 	unsigned milli = roundedmilli(found.eight, found.rest, found.last);
 	if (milli < 1000)
-		return textcount<negative>(found, decimalsword(milli));
+		return textcount(found, decimalsword(milli));
 	// A fraction that rounds up to a whole second carries into the line's
 	// fields (partsline).
-	if (milli > 1000 || negative)
+	if (milli > 1000)
 		return UNREAD;
 	return thousandthscount(found.whole, milli);
 }
@@ -559,26 +532,34 @@ template <bool negative>
 
 // The count of a scanned text by the exact way that what follows its
 // digits takes; UNREAD for the slow reader.
-template <bool negative>
 [[gnu::always_inline]] inline count exactcount(const scanned &found)
 {
 	switch (found.next) {
 	case follows::end:
-		return textcount<negative>(found, POINTZEROS);
+		return textcount(found, POINTZEROS);
 	case follows::fewdecimals:
-		return fewdecimals<negative>(found);
+		return fewdecimals(found);
 	case follows::manydecimals:
-		return manydecimals<negative>(found);
+		return manydecimals(found);
 	case follows::power:
-		// A negative line shows the text's own digits, which a power
-		// of ten would change: the slow reader's.
-		if (!negative)
-			return poweroften(found);
-		break;
+		return poweroften(found);
 	case follows::other:
 		break;
 	}
 	return UNREAD;
+}
+
+// The count of a negative text from that of the text after its sign: the
+// same total field with the sign in front of its digits, where they are
+// the whole field's and leave its first column for the sign. The double
+// nearest a negative text is the negated one nearest its digits, which
+// "%.3f" rounds the same way.
+inline count negated(count found)
+{
+	if (found.kind != reading::totaltext || (found.columns[0] & 0xff) != 0)
+		return UNREAD;
+	found.kind = reading::negativetext;
+	return found;
 }
 
 // The count of a text that the fast ways take; UNREAD for the rest. Its
@@ -596,11 +577,11 @@ template <bool negative>
 	if (length - 7 <= 8) {
 		scanned found = shapedscan(arg, length);
 		if (found.next != follows::other)
-			return exactcount<false>(found);
+			return exactcount(found);
 	}
 	if (arg[0] == '-')
-		return exactcount<true>(plainscan(arg + 1, length - 1));
-	return exactcount<false>(plainscan(arg, length));
+		return negated(exactcount(plainscan(arg + 1, length - 1)));
+	return exactcount(plainscan(arg, length));
 }
 
 } // namespace

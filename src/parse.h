@@ -11,9 +11,9 @@ enum class reading {
 	// own "%.3f" but for the decimals (digits with no zero in front but
 	// a lone one): columns and decimals; and its whole seconds.
 	totaltext,
-	// The same for a negative count, whose sign the writer puts in front
-	// of its digits: its line is that text twice, in the total and in the
-	// seconds.
+	// The same for a negative count, whose digits leave the first of the
+	// 16 columns for the sign that the writer puts in front of them: its
+	// line is that text twice, in the total and in the seconds.
 	negativetext,
 	// A count from 0 up, below 2^53, as whole seconds and thousandths,
 	// 1000 where its fraction rounded up to a whole second.
@@ -39,8 +39,6 @@ struct count {
 	// sign of a negative count; and ".ddd" as a word.
 	std::uint64_t columns[2];
 	std::uint32_t decimals;
-	// negativetext: how many digits the count has, 1 to 15.
-	unsigned digits;
 	// value: the double.
 	double value;
 };
