@@ -42,23 +42,6 @@ constexpr std::uint32_t POINTZEROS = 0x3030302e;
 // The low four bits of each byte: of a digit, its value.
 constexpr std::uint64_t VALUES = 0x0f0f0f0f0f0f0f0f;
 
-// The largest whole number below 2^53 over 10^p (digits.h's POWERS), for
-// each p up to 15: a count of digits times 10^p is below 2^53 where they
-// are at most this.
-struct powerlimits {
-	std::uint64_t limit[16];
-};
-
-constexpr powerlimits makepowerlimits()
-{
-	powerlimits table{};
-	for (int p = 0; p < 16; p++)
-		table.limit[p] = (WHOLEBOUND - 1) / POWERS.power[p];
-	return table;
-}
-
-constexpr powerlimits POWERLIMITS = makepowerlimits();
-
 // The makers of the counts that the fast ways hand the writer.
 
 // What a fast way leaves to the slow reader: a count whose double is
@@ -70,33 +53,14 @@ constexpr count UNREAD = {reading::unread, 0, 0, {0, 0}, 0, 0};
 count totaltextcount(std::uint64_t whole, std::uint64_t high, std::uint64_t low,
                      std::uint32_t decimals)
 {
-	count found = UNREAD;
-	found.kind = reading::totaltext;
-	found.whole = whole;
-	found.columns[0] = high;
-	found.columns[1] = low;
-	found.decimals = decimals;
-	return found;
+	return {reading::totaltext, whole, 0, {high, low}, decimals, 0};
 }
 
 // A count from 0 up as whole seconds and thousandths, 1000 where its
 // fraction rounded up to a whole second.
 count thousandthscount(std::uint64_t whole, unsigned milli)
 {
-	count found = UNREAD;
-	found.kind = reading::thousandths;
-	found.whole = whole;
-	found.milli = milli;
-	return found;
-}
-
-// The value of the digits in the lowest three bytes of a word of digits.
-unsigned threevalue(std::uint64_t digits)
-{
-	digits -= ZEROS;
-	return static_cast<unsigned>((digits & 0xff) * 100 +
-	                             (digits >> 8 & 0xff) * 10 +
-	                             (digits >> 16 & 0xff));
+	return {reading::thousandths, whole, milli, {0, 0}, 0, 0};
 }
 
 // The decimals of a text whose last seven bytes and NUL are tail, for
@@ -161,13 +125,6 @@ constexpr std::uint32_t pointdecimals(std::uint64_t tail, std::size_t places)
 {
 	return static_cast<std::uint32_t>(tail >> (8 * (6 - places)) |
 	                                  ZEROS << (8 * (places + 1)));
-}
-
-// The same for a text in one of the shapes, ".000" for digits alone.
-template <int places>
-constexpr std::uint32_t shapedecimals(std::uint64_t tail)
-{
-	return places == 0 ? POINTZEROS : pointdecimals(tail, places);
 }
 
 // Bit 4 of the fourth of eight bytes. Where a text's last seven bytes and
@@ -253,28 +210,17 @@ struct scanned {
 	unsigned power;
 };
 
+// A text's integer digits, before what follows them is scanned.
+constexpr scanned integerdigits(std::size_t digits, std::uint64_t whole,
+                                std::uint64_t high, std::uint64_t low)
+{
+	return {digits, whole, high,    low,     follows::other,
+	        0,      0,     nullptr, nullptr, 0};
+}
+
 // What the scan finds of a text that is no plain one: follows::other,
 // which the ladder leaves to the slow reader.
-constexpr scanned makenotplain()
-{
-	scanned found{};
-	found.next = follows::other;
-	return found;
-}
-
-constexpr scanned NOTPLAIN = makenotplain();
-
-// A text's integer digits, before what follows them is scanned.
-scanned integerdigits(std::size_t digits, std::uint64_t whole,
-                      std::uint64_t high, std::uint64_t low)
-{
-	scanned found = NOTPLAIN;
-	found.digits = digits;
-	found.whole = whole;
-	found.high = high;
-	found.low = low;
-	return found;
-}
+constexpr scanned NOTPLAIN = integerdigits(0, 0, 0, 0);
 
 // The digits of a text whose first eight bytes, head, hold fewer than
 // eight of them: digits, 1 to 7, moved to the top of the low column.
@@ -390,12 +336,13 @@ afterdigits(const char *text, std::size_t n, std::uint64_t head, scanned found)
 }
 
 // The digits, found, of a text of the shape with places decimals, whose
-// last seven bytes and NUL are tail, with what follows them.
+// last seven bytes and NUL are tail, with what follows them: ".000" for
+// digits alone.
 template <int places>
 scanned withshape(scanned found, std::uint64_t tail)
 {
 	found.next = places == 0 ? follows::end : follows::fewdecimals;
-	found.decimals = shapedecimals<places>(tail);
+	found.decimals = places == 0 ? POINTZEROS : pointdecimals(tail, places);
 	return found;
 }
 
@@ -487,7 +434,8 @@ inline count textcount(const scanned &found, std::uint32_t decimals)
 	if (found.whole < MILLIBOUND)
 		return textcount(found, found.decimals);
 	std::uint64_t whole = found.whole;
-	unsigned milli = threevalue(found.decimals >> 8);
+	unsigned milli = eightdigitvalue(
+	    std::uint64_t{(found.decimals >> 8) - 0x303030} << 40);
 	nearestthousandths(whole, milli);
 	if (whole != found.whole)
 		return thousandthscount(whole, milli);
@@ -514,8 +462,9 @@ inline count textcount(const scanned &found, std::uint32_t decimals)
 // below 2^53.
 [[gnu::always_inline]] inline count poweroften(const scanned &found)
 {
+	// Fifteen digits at most are below 10^15, so below 2^53.
 	unsigned p = found.power;
-	if (p > 15 || found.whole > POWERLIMITS.limit[p])
+	if (found.digits + p > 15)
 		return UNREAD;
 	std::uint64_t whole = found.whole * POWERS.power[p];
 	// From 1 to 7 (p - 1 wraps for 0), the count's digits, 16 at most,
