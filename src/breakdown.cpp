@@ -121,12 +121,12 @@ char *hundredsday(char *out, unsigned day, int digits)
 }
 
 // Writes " = " and the day, hours, minutes and seconds of whole seconds
-// below 2^63, which are days whole days (whole / SECPERDAY) and some
-// seconds, with the decimals and the carry of a fraction that rounded up
-// to a second, and returns the end.
-char *dayclock(char *out, std::uint64_t whole, std::uint64_t days,
-               std::uint32_t decimals, unsigned carry)
+// below 2^63, with the decimals and the carry of a fraction that rounded
+// up to a second, and returns the end.
+char *dayclock(char *out, std::uint64_t whole, std::uint32_t decimals,
+               unsigned carry)
 {
+	std::uint64_t days = whole / SECPERDAY;
 	// Day 1 is the first; most days are the year's own. Days of five
 	// digits, from 27 years on, are those of epoch-sized counts.
 	if (days < SHORTDAYS) {
@@ -161,8 +161,7 @@ char *partsline(char *line, std::uint64_t elapsowhole, unsigned milli)
 	unsigned carry = secondcarry(milli);
 	milli -= 1000 * carry;
 	char *next = total3(line, elapsowhole + carry, milli);
-	return dayclock(next, elapsowhole, elapsowhole / SECPERDAY,
-	                decimalsword(milli), carry);
+	return dayclock(next, elapsowhole, decimalsword(milli), carry);
 }
 
 // A word of the total field's first 16 columns from a count's columns of
@@ -181,8 +180,7 @@ char *digitsline(char *line, const count &found)
 	storeword(line, blankedcolumn(found.columns[0]));
 	storeword(line + 8, blankedcolumn(found.columns[1]));
 	storeword(line + 16, found.decimals);
-	return dayclock(line + 20, found.whole, found.whole / SECPERDAY,
-	                found.decimals, 0);
+	return dayclock(line + 20, found.whole, found.decimals, 0);
 }
 
 // Writes the line of a negative count whose text gives its total field:
