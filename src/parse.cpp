@@ -10,11 +10,10 @@
 namespace {
 
 // The steps marked always_inline are each one piece of one count's way,
-// which GCC 12 would otherwise keep as calls: a count would take 40 % to
-// 60 % more instructions, runs of whole seconds below 10^5 and of negative
-// counts 2.1 % and 2.0 % more time, and those of epoch-sized counts with
-// three decimals 1.8 %, past their bound in bench/README.md
-// (bench/paired.py, 61 rounds).
+// which GCC 12 would otherwise keep as calls: a count would take a quarter
+// to two thirds more instructions, and whole runs of negative counts 2.9 %
+// more time, of large counts 1.8 %, of six decimals in epoch-sized counts
+// 1.7 % (bench/paired.py, 61 rounds).
 
 // The value of c as a digit: above 9 for any other character.
 unsigned digitvalue(char c)
@@ -519,10 +518,8 @@ inline count negated(count found)
                                               std::size_t length)
 {
 	// From 7 to 15 bytes (length - 7 wraps below 7): most counts. The
-	// plain scan alone takes epoch-sized counts with three decimals in
-	// 1.075 times the run of a program that does nothing with the same
-	// arguments, past the 1.06 that bench/README.md holds them to; with
-	// the shaped check first, in 1.053 (bench/paired.py, 61 rounds).
+	// plain scan alone takes whole runs of epoch-sized counts with three
+	// decimals 2.1 % longer, of W.DDD 1.3 % (bench/paired.py, 61 rounds).
 	if (length - 7 <= 8) {
 		scanned found = shapedscan(arg, length);
 		if (found.next != follows::other)
