@@ -104,14 +104,22 @@ TEST(Bounds, EveryBoundOnBothSides)
 		}
 }
 
-// Digits and a power of ten p are read as digits while they stay below
-// 2^53: at the largest such digits for each p, and one either side.
-TEST(Bounds, EveryPowerOfTenAtTheLastWholeDouble)
+// Digits and a power of ten p are read as digits where they make 15
+// digits at most, so lie below 10^15 and 2^53: for each p, the least and
+// the largest digits that make 15 to 18 (past 16 the text's number is no
+// double, and past 18 not every one of them may be), and those about
+// 2^53, one either side of the largest whole number below it.
+TEST(Bounds, EveryPowerOfTenAtItsBounds)
 {
 	std::uint64_t power = 1;
 	for (int p = 0; p <= 17; p++, power *= 10) {
 		std::uint64_t limit = ((ONE << 53) - 1) / power;
-		for (std::uint64_t digits : {limit - 1, limit, limit + 1})
+		std::vector<std::uint64_t> all = {limit - 1, limit, limit + 1};
+		std::uint64_t least = 1;
+		for (int digits = 1; digits <= 18 - p; digits++, least *= 10)
+			if (digits >= 15 - p)
+				all.insert(all.end(), {least, least * 10 - 1});
+		for (std::uint64_t digits : all)
 			for (const char *mark : {"e", "E+", "e0"})
 				expectread(std::to_string(digits) + mark +
 				           std::to_string(p));
