@@ -497,11 +497,11 @@ inline count textcount(const scanned &found, std::uint32_t decimals)
 	return UNREAD;
 }
 
-// The count of a negative text from that of the text after its sign: the
-// same total field with the sign in front of its digits, where they are
-// the whole field's and leave its first column for the sign. The double
-// nearest a negative text is the negated one nearest its digits, which
-// "%.3f" rounds the same way.
+// The count of a negative text from that of the text after its sign,
+// where that count is the text's own total field (totaltext) and leaves
+// the first of its 16 columns for the sign: the writer puts the sign in
+// front of the same digits. The double nearest a negative text is the
+// negated one nearest its digits, which "%.3f" rounds the same way.
 inline count negated(count found)
 {
 	if (found.kind != reading::totaltext || (found.columns[0] & 0xff) != 0)
