@@ -159,7 +159,6 @@ char *dayclock(char *out, std::uint64_t whole, std::uint32_t decimals,
 char *partsline(char *line, std::uint64_t elapsowhole, unsigned milli)
 {
 	unsigned carry = secondcarry(milli);
-	milli -= 1000 * carry;
 	char *next = total3(line, elapsowhole + carry, milli);
 	return dayclock(next, elapsowhole, decimalsword(milli), carry);
 }

@@ -142,9 +142,7 @@ char *fixed3(char *out, double value, int width)
 	if (negative)
 		*end++ = '-';
 	if (splitthousandths(value, whole, milli)) {
-		unsigned carry = secondcarry(milli);
-		whole += carry;
-		milli -= 1000 * carry;
+		whole += secondcarry(milli);
 		end += digitcount(whole) + 4;
 		threedigits(end - 3, milli);
 		end[-4] = '.';

@@ -11,13 +11,15 @@
 #include "digits.h"
 #include "words.h"
 
-// The carry into the whole seconds of milli thousandths, up to 1000 where
-// a fraction rounded up to a whole second (splitthousandths, binary.h): 1
-// for 1000, and 0 below. The thousandths shown are milli less 1000 times
-// it.
-constexpr unsigned secondcarry(unsigned milli)
+// Takes the carry into the whole seconds out of milli thousandths, up to
+// 1000 where a fraction rounded up to a whole second (splitthousandths,
+// binary.h), and returns it: 1 for 1000, which leaves 0 thousandths to
+// show, and 0 below.
+constexpr unsigned secondcarry(unsigned &milli)
 {
-	return milli / 1000;
+	unsigned carry = milli / 1000;
+	milli -= 1000 * carry;
+	return carry;
 }
 
 // Writes value as printf's "%*.3f" does: the exact binary value rounded to
