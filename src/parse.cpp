@@ -433,6 +433,7 @@ inline count textcount(const scanned &found, std::uint32_t decimals)
 	if (found.whole < MILLIBOUND)
 		return textcount(found, found.decimals);
 	std::uint64_t whole = found.whole;
+	// The decimals' value, from their digits moved to the top of a word.
 	unsigned milli = eightdigitvalue(
 	    std::uint64_t{(found.decimals >> 8) - 0x303030} << 40);
 	nearestthousandths(whole, milli);
@@ -466,7 +467,7 @@ inline count textcount(const scanned &found, std::uint32_t decimals)
 	if (found.digits + p > 15)
 		return UNREAD;
 	std::uint64_t whole = found.whole * POWERS.power[p];
-	// From 1 to 7 (p - 1 wraps for 0), the count's digits, 16 at most,
+	// From 1 to 7 (p - 1 wraps for 0), the count's digits, 15 at most,
 	// are the text's with p zeros after them, unless they are a lone 0:
 	// each moves p columns to the left, and zeros fill the last p.
 	if (p - 1 < 7 && found.whole != 0) {

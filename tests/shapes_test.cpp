@@ -106,9 +106,10 @@ TEST(Bounds, EveryBoundOnBothSides)
 
 // Digits and a power of ten p are read as digits where they make 15
 // digits at most, so lie below 10^15 and 2^53: for each p, the least and
-// the largest digits that make 15 to 18 (past 16 the text's number is no
-// double, and past 18 not every one of them may be), and those about
-// 2^53, one either side of the largest whole number below it.
+// the largest digits that make 15 to 18 (up to 16 every such number is
+// still a double, a multiple of ten below 2^54; from 17 not every one
+// is), and those about 2^53, one either side of the largest whole number
+// below it.
 TEST(Bounds, EveryPowerOfTenAtItsBounds)
 {
 	std::uint64_t power = 1;
