@@ -539,7 +539,7 @@ count ARGtoCOUNT(const char *arg, std::size_t length)
 	// The one way to the slow reader: whatever the fast ways leave.
 	if (found.kind == reading::unread) {
 		found.kind = reading::value;
-		found.value = standardnumber(arg);
+		found.value = standardnumber(arg, length);
 	}
 	return found;
 }

@@ -3,10 +3,13 @@
 #ifndef ELAPSO_STANDARD_H
 #define ELAPSO_STANDARD_H
 
-// strtod's reading of arg in the C locale, done by from_chars wherever the
-// C++ library has it for doubles: a C library's strtod may round some
-// texts wrongly (mingw-w64's does, between subnormals), and from_chars
-// rounds every one correctly. Without it, the C library's strtod.
-double standardnumber(const char *arg);
+#include <cstddef>
+
+// strtod's reading of arg, of length bytes, in the C locale: decimal
+// numbers, inf and nan by fast_float, which rounds every one correctly,
+// hexadecimal ones (exact but where they pass 53 bits) by the C library.
+// Where the machine multiplies doubles in a wider precision and rounds
+// twice (x87), the C library's strtod reads them all.
+double standardnumber(const char *arg, std::size_t length);
 
 #endif

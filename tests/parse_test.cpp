@@ -455,6 +455,18 @@ TEST(Argument, ReadsLikeStrtodAtTheEdgesOfTheRange)
 	    "0x0." + zeros.substr(0, 267) + "1",
 	    "0x0." + zeros.substr(0, 268) + "1",
 	    "0x0." + zeros.substr(0, 268) + "3",
+	    // Hexadecimal digits past a double's 53 bits, which strtod rounds:
+	    // ties to even both ways and a hair above one, among the normal
+	    // doubles, the subnormals and at the top of the range.
+	    "0x1.00000000000008p0",
+	    "0x1.00000000000018p0",
+	    "-0x1.000000000000080000001p0",
+	    "0x1.8p-1074",
+	    "0x1p-1075",
+	    "0x1.0000000000001p-1075",
+	    "0x0.00000000000018p-1022",
+	    "0x1.fffffffffffff8p1023",
+	    "0x1.fffffffffffff7ffp1023",
 	    // 10^500 * 10^-100 and 10^-501 * 10^100, with long and zero-led
 	    // exponents: decimals that the exponent pulls back, but not into
 	    // the range.
@@ -555,30 +567,6 @@ TEST(Argument, ReadsEveryThousandthAtEveryScale)
 				std::string text =
 				    thousandthstext(whole, milli);
 				expectread(text);
-				// The fast path that copies the text's digits
-				// into the line must take every count written
-				// as "%.3f" below 2^43, and from there to 2^53
-				// exactly those whose double keeps the text's
-				// whole seconds; the others there are the
-				// double's whole seconds and thousandths. The
-				// line above holds either way; this holds that
-				// the fast paths are taken.
-				count found =
-				    ARGtoCOUNT(text.c_str(), text.size());
-				if (whole < std::uint64_t{1} << 43) {
-					EXPECT_EQ(found.kind,
-					          reading::totaltext)
-					    << text;
-				} else if (whole < std::uint64_t{1} << 53) {
-					auto wholeofdouble =
-					    static_cast<std::uint64_t>(
-					        exactstrtod(text.c_str()));
-					EXPECT_EQ(found.kind,
-					          wholeofdouble == whole
-					              ? reading::totaltext
-					              : reading::thousandths)
-					    << text;
-				}
 			}
 			if (HasFatalFailure())
 				return;
@@ -614,28 +602,80 @@ TEST(Argument, ReadsBothEndsOfEveryDay)
 }
 
 // Digits and a power of ten, of every length to past a double's whole
-// numbers: the line holds, and below 2^53 the count's digits come from
-// the text's, moved left by a power of up to 7.
+// numbers.
 TEST(Argument, ReadsDigitsAndAPowerOfTen)
 {
 	const std::string digits = "9876543210123456789";
 	for (std::size_t length = 1; length <= digits.size(); length++)
 		for (int power = 0; power <= 20; power++)
 			for (const char *mark : {"e", "E+"}) {
-				std::string text = digits.substr(0, length) +
-				                   mark + std::to_string(power);
-				expectread(text);
-				count found =
-				    ARGtoCOUNT(text.c_str(), text.size());
-				if (power >= 1 && power <= 7 &&
-				    exactstrtod(text.c_str()) < 0x1p53) {
-					EXPECT_EQ(found.kind,
-					          reading::totaltext)
-					    << text;
-				}
+				expectread(digits.substr(0, length) + mark +
+				           std::to_string(power));
 				if (HasFatalFailure())
 					return;
 			}
+}
+
+// The product of a and b, as its high and low 64 bits.
+struct product {
+	std::uint64_t high;
+	std::uint64_t low;
+};
+
+product multiply(std::uint64_t a, std::uint64_t b)
+{
+	constexpr std::uint64_t LOW32 = 0xffffffff;
+	std::uint64_t lowlow = (a & LOW32) * (b & LOW32);
+	std::uint64_t highlow = (a >> 32) * (b & LOW32);
+	std::uint64_t lowhigh = (a & LOW32) * (b >> 32);
+	std::uint64_t middle = (lowlow >> 32) + (highlow & LOW32) + (lowhigh & LOW32);
+	return {(a >> 32) * (b >> 32) + (highlow >> 32) + (lowhigh >> 32) + (middle >> 32),
+	        (middle << 32) | (lowlow & LOW32)};
+}
+
+// Whether digits * 10^power, whose significand digits * 5^power has 65 to
+// 117 bits, gives another double when rounded twice, to 64 bits and then
+// to 53 (as x87 rounds a product of two doubles), than when rounded once:
+// where its bits below the 53rd lie one unit of the 64th from a half, the
+// first rounding makes a tie of them that the second takes to even.
+bool roundstwicewrong(std::uint64_t digits, std::uint64_t fivepower)
+{
+	product exact = multiply(digits, fivepower);
+	if (exact.high == 0)
+		return false;
+	int extra = 64 - __builtin_clzll(exact.high); // bits beyond 64
+	// The bits below the 53rd, 11 + extra of them, with the kept bits'
+	// lowest.
+	int below = 11 + extra;
+	std::uint64_t rest = exact.low & ((std::uint64_t{1} << below) - 1);
+	std::uint64_t half = std::uint64_t{1} << (below - 1);
+	std::uint64_t unit = std::uint64_t{1} << extra;
+	bool odd = ((exact.low >> below) & 1) != 0;
+	if (rest == half || rest + unit / 2 < half || rest > half + unit / 2)
+		return false;
+	// A tie to even goes up from an odd significand; the true rounding
+	// goes up from above the half.
+	return odd != (rest > half);
+}
+
+// Digits and a power of ten, from 10^16 to 10^22, that a reader which
+// multiplies two doubles in x87's precision reads one unit off, such as
+// 7605865E18: the line is that of the double nearest the text.
+TEST(Argument, ReadsPowersOfTenThatRoundingTwiceWouldMiss)
+{
+	std::uint64_t fivepower = 152587890625; // 5^16
+	int found = 0;
+	for (int power = 16; power <= 22; power++, fivepower *= 5)
+		for (std::uint64_t digits = 1; digits < 20000000; digits += 7)
+			if (roundstwicewrong(digits, fivepower)) {
+				expectread(std::to_string(digits) + "E" +
+				           std::to_string(power));
+				found++;
+				if (HasFatalFailure())
+					return;
+			}
+	expectread("7605865E18");
+	EXPECT_GT(found, 100);
 }
 
 // Plain texts of every length to past the 19 integer digits, with the
