@@ -1,3 +1,11 @@
+// The reader: an argument's text scanned once, a word at a time where the
+// text allows, into a scanned (its integer digits, as a value and as the
+// total field's columns, and what follows them), then one ladder of exact
+// ways chosen by what follows (exactcount): the end, a point and one to
+// three decimals, more decimals, or a power of ten. A negative text takes
+// the same way after its sign, and negated decides what of it stays
+// negative. Whatever no exact way takes is read from one place by the
+// slow reader (standard.cpp).
 #include "parse.h"
 
 #include <cstdint>
@@ -8,12 +16,6 @@
 #include "words.h"
 
 namespace {
-
-// The steps marked always_inline are each one piece of one count's way,
-// which GCC 12 would otherwise keep as calls: a count would take a quarter
-// to two thirds more instructions, and whole runs of negative counts 2.9 %
-// more time, of large counts 1.8 %, of six decimals in epoch-sized counts
-// 1.7 % (bench/paired.py, 61 rounds).
 
 // The value of c as a digit: above 9 for any other character.
 unsigned digitvalue(char c)
@@ -41,8 +43,6 @@ constexpr std::uint32_t POINTZEROS = 0x3030302e;
 // The low four bits of each byte: of a digit, its value.
 constexpr std::uint64_t VALUES = 0x0f0f0f0f0f0f0f0f;
 
-// The makers of the counts that the fast ways hand the writer.
-
 // What a fast way leaves to the slow reader: a count whose double is
 // still to be read (ARGtoCOUNT).
 constexpr count UNREAD = {reading::unread, 0, 0, {0, 0}, 0, 0};
@@ -62,17 +62,9 @@ count thousandthscount(std::uint64_t whole, unsigned milli)
 	return {reading::thousandths, whole, milli, {0, 0}, 0, 0};
 }
 
-// The decimals of a text whose last seven bytes and NUL are tail, for
-// places up to 7 of them, as a word with '0' for the places beyond.
-inline std::uint64_t paddeddecimals(std::uint64_t tail, std::size_t places)
-{
-	return tail >> (8 * (7 - places)) | ZEROS << (8 * places);
-}
-
 // The first eight bytes of text of length n, with zeros after its end.
 // Every byte read is the text's or its NUL.
-[[gnu::always_inline]] inline std::uint64_t headword(const char *text,
-                                                     std::size_t n)
+std::uint64_t headword(const char *text, std::size_t n)
 {
 	if (n >= 7)
 		return loadword(text);
@@ -92,29 +84,9 @@ inline std::uint64_t paddeddecimals(std::uint64_t tail, std::size_t places)
 
 // The last seven bytes and the NUL of text of length n, whose first eight
 // are head (headword), with zeros in front of a shorter text.
-[[gnu::always_inline]] inline std::uint64_t
-tailword(const char *text, std::size_t n, std::uint64_t head)
+std::uint64_t tailword(const char *text, std::size_t n, std::uint64_t head)
 {
 	return n >= 7 ? loadword(text + n - 7) : head << (8 * (7 - n));
-}
-
-// The lowest and the highest bytes of a text's last seven and its NUL
-// when it ends in a point and places decimals after digits, or in digits
-// alone where places is 0 (outside, words.h).
-constexpr std::uint64_t shapelowest(int places)
-{
-	constexpr std::uint64_t LOWEST = ZEROS >> 8;
-	return places == 0
-	           ? LOWEST
-	           : LOWEST ^ std::uint64_t{'0' ^ '.'} << (8 * (6 - places));
-}
-
-constexpr std::uint64_t shapehighest(int places)
-{
-	constexpr std::uint64_t HIGHEST = 0x0039393939393939;
-	return places == 0
-	           ? HIGHEST
-	           : HIGHEST ^ std::uint64_t{'9' ^ '.'} << (8 * (6 - places));
 }
 
 // The point and the decimals of a text whose last seven bytes and NUL are
@@ -126,51 +98,38 @@ constexpr std::uint32_t pointdecimals(std::uint64_t tail, std::size_t places)
 	                                  ZEROS << (8 * (places + 1)));
 }
 
-// Bit 4 of the fourth of eight bytes. Where a text's last seven bytes and
-// NUL have one of the shapes that shapedtext reads, the point lies among
-// the last four bytes; of the bytes that a shape allows there, only the
-// point has bit 4 clear: it tells which shape to check.
-constexpr std::uint64_t POINTBIT = std::uint64_t{0x10} << 24;
-
-// The decimals of a count below ROUNDBOUND whose text has more than three,
-// the first eight of them (padded with '0') in digits and the rest from
-// rest to end: its thousandths rounded as "%.3f" rounds its double, 1000
-// where they round up to a whole second. Above 1000 where only the double
-// can tell, and for text that is not all digits.
-[[gnu::always_inline]] inline unsigned
-roundedmilli(std::uint64_t digits, const char *rest, const char *end)
+// The decimals of a text whose last seven bytes and NUL are tail, for
+// places up to 7 of them, as a word with '0' for the places beyond.
+std::uint64_t paddeddecimals(std::uint64_t tail, std::size_t places)
 {
-	constexpr unsigned UNKNOWN = 1001;
-	if (nondigits(digits) != 0)
-		return UNKNOWN;
-	std::uint32_t eight = eightdigitvalue(digits - ZEROS);
-	unsigned milli = eight / 100000;
-	unsigned next = eight / 100 % 1000;
-	bool more = eight % 100 != 0;
-	for (; rest < end; rest++) {
-		unsigned digit = digitvalue(*rest);
-		if (digit > 9)
-			return UNKNOWN;
-		more |= digit != 0;
-	}
-	// The text's decimals from the fourth on tell whether it lies within
-	// 1 us (0.001 thousandths) of a half thousandth (0.499 and more, to
-	// 0.501) or of the next whole second (0.999999 and more): there the
-	// double may lie either side. Elsewhere it lies 1 us or more away,
-	// and the double, nearer than that to the text, rounds as it does.
-	if (next == 500 || (next == 499 && more) ||
-	    (milli == 999 && next == 999 && more))
-		return UNKNOWN;
-	return milli + (next > 500);
+	return tail >> (8 * (7 - places)) | ZEROS << (8 * places);
 }
 
 // Whether the word of text ".ddd" holds three digits after its point: the
 // test of outside() (words.h) in 32 bits, of which the lowest byte that is
 // no digit is always seen.
-inline bool threedecimals(std::uint32_t decimals)
+bool threedecimals(std::uint32_t decimals)
 {
 	std::uint32_t three = decimals >> 8;
 	return (((three - 0x303030) | (three + 0x464646)) & 0x808080) == 0;
+}
+
+// The power of ten of one or two digits, with a + in front or none, that
+// begins at power and ends the text; above 99 for any other text.
+unsigned powerdigits(const char *power)
+{
+	constexpr unsigned NOPOWER = 100;
+	if (*power == '+')
+		power++;
+	unsigned p = digitvalue(power[0]);
+	if (p > 9)
+		return NOPOWER;
+	if (power[1] == '\0')
+		return p;
+	unsigned second = digitvalue(power[1]);
+	if (second > 9 || power[2] != '\0')
+		return NOPOWER;
+	return p * 10 + second;
 }
 
 // What follows the integer digits of a plain text.
@@ -221,61 +180,65 @@ constexpr scanned integerdigits(std::size_t digits, std::uint64_t whole,
 // which the ladder leaves to the slow reader.
 constexpr scanned NOTPLAIN = integerdigits(0, 0, 0, 0);
 
-// The digits of a text whose first eight bytes, head, hold fewer than
-// eight of them: digits, 1 to 7, moved to the top of the low column.
-[[gnu::always_inline]] inline scanned shortinteger(std::uint64_t head,
-                                                   std::size_t digits)
+// Scans text, of n bytes (the argument after its minus sign if it is
+// negative), once: its integer digits, then what follows them. One
+// function, as the text is read from its first byte to its last, so it
+// lies past the bound of a function's size.
+// NOLINTNEXTLINE(readability-function-size,readability-function-cognitive-complexity)
+scanned scan(const char *text, std::size_t n)
 {
-	if (digits == 0)
+	std::uint64_t head = headword(text, n);
+	std::uint64_t odd = nondigits(head);
+	scanned found = NOTPLAIN;
+	if (odd != 0) {
+		// Fewer than eight digits, moved to the top of the low column.
+		std::size_t digits = lowestbyte(odd);
+		if (digits == 0)
+			return NOTPLAIN;
+		std::uint64_t low = head << (8 * (8 - digits));
+		found = integerdigits(digits, eightdigitvalue(low & VALUES), 0,
+		                      low);
+	} else if (digitvalue(text[8]) > 9) {
+		// Eight digits, so eight bytes and the NUL at least.
+		found = integerdigits(8, eightdigitvalue(head - ZEROS), 0, head);
+	} else {
+		// Nine digits or more: the eight bytes that end the text, or
+		// its sixteenth byte in a longer one, hold every byte after
+		// the first eight up to there.
+		std::size_t end = n < 16 ? n : 16;
+		std::uint64_t oddlast = nondigits(loadword(text + end - 8));
+		std::size_t digits =
+		    oddlast != 0 ? end - 8 + lowestbyte(oddlast) : end;
+		std::uint64_t low = loadword(text + digits - 8);
+		auto shift = 8 * (16 - digits);
+		std::uint64_t value =
+		    eightdigitvalue(low - ZEROS) +
+		    std::uint64_t{eightdigitvalue((head - ZEROS) << shift)} *
+		        100000000;
+		// Every whole number below 2^53 is a double; no text above it
+		// is read here, whatever follows its digits.
+		if (value >= WHOLEBOUND)
+			return NOTPLAIN;
+		found = integerdigits(digits, value, head << shift, low);
+	}
+	// The columns hold the digits as "%.3f" writes them: no zero in front
+	// but a lone one.
+	if ((head & 0xff) == '0' && found.digits > 1)
 		return NOTPLAIN;
-	std::uint64_t low = head << (8 * (8 - digits));
-	return integerdigits(digits, eightdigitvalue(low & VALUES), 0, low);
-}
 
-// The digits of a text, of n bytes, that begins with nine digits or more.
-// The eight bytes that end the text, or its sixteenth byte in a longer
-// one, hold every byte after the first eight up to there.
-[[gnu::always_inline]] inline scanned
-longinteger(const char *text, std::size_t n, std::uint64_t head)
-{
-	std::size_t end = n < 16 ? n : 16;
-	std::uint64_t oddlast = nondigits(loadword(text + end - 8));
-	std::size_t digits = oddlast != 0 ? end - 8 + lowestbyte(oddlast) : end;
-	std::uint64_t low = loadword(text + digits - 8);
-	auto shift = 8 * (16 - digits);
-	std::uint64_t value =
-	    eightdigitvalue(low - ZEROS) +
-	    std::uint64_t{eightdigitvalue((head - ZEROS) << shift)} * 100000000;
-	// Every whole number below 2^53 is a double; no text above it is
-	// read here, whatever follows its digits.
-	if (value >= WHOLEBOUND)
-		return NOTPLAIN;
-	return integerdigits(digits, value, head << shift, low);
-}
-
-// The power of ten of one or two digits, with a + in front or none, that
-// begins at power and ends the text; above 99 for any other text.
-inline unsigned powerdigits(const char *power)
-{
-	constexpr unsigned NOPOWER = 100;
-	if (*power == '+')
-		power++;
-	unsigned p = digitvalue(power[0]);
-	if (p > 9)
-		return NOPOWER;
-	if (power[1] == '\0')
-		return p;
-	unsigned second = digitvalue(power[1]);
-	if (second > 9 || power[2] != '\0')
-		return NOPOWER;
-	return p * 10 + second;
-}
-
-// Scans the point and the decimals of text, of n bytes, whose first eight
-// are head, after its integer digits, found.
-[[gnu::always_inline]] inline scanned
-pointscan(const char *text, std::size_t n, std::uint64_t head, scanned found)
-{
+	// What follows the digits: the end, a power of ten, or a point.
+	char next = text[found.digits];
+	if (next == '\0') {
+		found.next = follows::end;
+		return found;
+	}
+	if ((next | 0x20) == 'e') {
+		found.power = powerdigits(text + found.digits + 1);
+		found.next = follows::power;
+		return found;
+	}
+	if (next != '.')
+		return found;
 	std::size_t places = n - found.digits - 1;
 	if (places <= 3) {
 		found.decimals = pointdecimals(tailword(text, n, head), places);
@@ -293,145 +256,47 @@ pointscan(const char *text, std::size_t n, std::uint64_t head, scanned found)
 	return found;
 }
 
-// Scans what follows the integer digits, found, of text, of n bytes,
-// whose first eight are head.
-[[gnu::always_inline]] inline scanned
-afterdigits(const char *text, std::size_t n, std::uint64_t head, scanned found)
+// The decimals of a count below ROUNDBOUND whose text has more than three,
+// the first eight of them (padded with '0') in digits and the rest from
+// rest to end: its thousandths rounded as "%.3f" rounds its double, 1000
+// where they round up to a whole second. Above 1000 where only the double
+// can tell, and for text that is not all digits.
+unsigned roundedmilli(std::uint64_t digits, const char *rest, const char *end)
 {
-	// The columns hold the digits as "%.3f" writes them: no zero in front
-	// but a lone one.
-	if (found.digits == 0 || ((head & 0xff) == '0' && found.digits > 1))
-		return NOTPLAIN;
-	char next = text[found.digits];
-	if (next == '\0') {
-		found.next = follows::end;
-	} else if (next == '.') {
-		return pointscan(text, n, head, found);
-	} else if ((next | 0x20) == 'e') {
-		found.power = powerdigits(text + found.digits + 1);
-		found.next = follows::power;
+	constexpr unsigned UNKNOWN = 1001;
+	if (nondigits(digits) != 0)
+		return UNKNOWN;
+	std::uint32_t eight = eightdigitvalue(digits - ZEROS);
+	unsigned milli = eight / 100000;
+	unsigned next = eight / 100 % 1000;
+	bool more = eight % 100 != 0;
+	for (; rest < end; rest++) {
+		unsigned digit = digitvalue(*rest);
+		if (digit > 9)
+			return UNKNOWN;
+		more |= digit != 0;
 	}
-	return found;
-}
-
-// Scans text, of n bytes, the argument after its minus sign if it is
-// negative, a word at a time where the text allows: its integer digits,
-// then what follows them, which is scanned in a copy of its own for each
-// way of finding the digits (afterdigits, inlined), so that each runs
-// straight on from them.
-[[gnu::always_inline]] inline scanned plainscan(const char *text, std::size_t n)
-{
-	std::uint64_t head = headword(text, n);
-	std::uint64_t odd = nondigits(head);
-	if (odd != 0)
-		return afterdigits(text, n, head,
-		                   shortinteger(head, lowestbyte(odd)));
-	// Eight digits, so eight bytes and the NUL at least.
-	if (digitvalue(text[8]) > 9)
-		return afterdigits(
-		    text, n, head,
-		    integerdigits(8, eightdigitvalue(head - ZEROS), 0, head));
-	return afterdigits(text, n, head, longinteger(text, n, head));
-}
-
-// The digits, found, of a text of the shape with places decimals, whose
-// last seven bytes and NUL are tail, with what follows them: ".000" for
-// digits alone.
-template <int places>
-scanned withshape(scanned found, std::uint64_t tail)
-{
-	found.next = places == 0 ? follows::end : follows::fewdecimals;
-	found.decimals = places == 0 ? POINTZEROS : pointdecimals(tail, places);
-	return found;
-}
-
-// Scans text of 7 to 15 bytes, whose first eight are head and last seven
-// and NUL tail, where it is digits with no zero in front, and for places
-// from 1 to 3 a point and that many decimals after five digits or more:
-// the way most counts are written. Its tail is checked against the shape
-// and the bytes in front of it as digits, with no byte looked at one at a
-// time: the first three or five (digits alone, or with a point) in one
-// check with the tail, which holds every byte after them up to 10 or 12
-// bytes; the rest of a longer text's first eight by a subtraction.
-// NOTPLAIN for any other text.
-template <int places>
-[[gnu::always_inline]] inline scanned
-shapedtext(const char *text, std::size_t n, std::uint64_t head,
-           std::uint64_t tail)
-{
-	// The first three or five bytes are digits, the first not '0'; the
-	// others of head, digits or the point, need only be at most '9' here.
-	constexpr std::uint64_t FIRSTLOWEST =
-	    places == 0 ? 0x0000000000303031 : 0x0000003030303031;
-	constexpr std::uint64_t FIRSTHIGHEST = 0x3939393939393939;
-	std::size_t digits = n - places - (places > 0 ? 1 : 0);
-	// A point three places from the end of 7 or 8 bytes leaves fewer
-	// digits in front of it than the check of head wants: such a text,
-	// a negative count's "-12.345" most often, leaves before the check.
-	if (places == 3 && n < 9)
-		return NOTPLAIN;
-	if ((outside(tail, shapelowest(places), shapehighest(places)) |
-	     outside(head, FIRSTLOWEST, FIRSTHIGHEST)) != 0)
-		return NOTPLAIN;
-	if (digits <= 8) {
-		// 8 - digits bytes up, a shift that the machine takes modulo
-		// 64 from the negated bit count: one instruction fewer.
-		std::uint64_t low = head << ((0 - 8 * digits) & 63);
-		return withshape<places>(
-		    integerdigits(digits, eightdigitvalue(low & VALUES), 0,
-		                  low),
-		    tail);
-	}
-	// All of head is checked where the tail may not hold the rest of it:
-	// with a point, wherever the digits pass eight (from 11 to 13 bytes,
-	// though the tail holds the rest up to 12); digits alone, from 11
-	// bytes. Its bytes are at most '9', so the lowest that is below '0'
-	// borrows, and a point among them is seen.
-	if ((places > 0 || digits > 10) && ((head - ZEROS) & HIGHBITS) != 0)
-		return NOTPLAIN;
-	// Fifteen digits at most are below 10^15, so below 2^53.
-	std::uint64_t low = loadword(text + digits - 8);
-	std::uint64_t high = head << (8 * (16 - digits));
-	std::uint64_t value =
-	    eightdigitvalue(low - ZEROS) +
-	    std::uint64_t{eightdigitvalue(high & VALUES)} * 100000000;
-	return withshape<places>(integerdigits(digits, value, high, low), tail);
-}
-
-// Scans text, of n bytes, from 7 to 15, as the shape that its last seven
-// bytes and NUL, tail, may have; NOTPLAIN if it has none. A text of 7
-// bytes is its own tail: whole seconds of seven digits and of eight take
-// the same way.
-[[gnu::always_inline]] inline scanned shapedscan(const char *text,
-                                                 std::size_t n)
-{
-	std::uint64_t head = loadword(text);
-	std::uint64_t tail = loadword(text + n - 7);
-	if ((tail & POINTBIT) == 0)
-		return shapedtext<3>(text, n, head, tail);
-	if ((tail & POINTBIT << 8) == 0)
-		return shapedtext<2>(text, n, head, tail);
-	if ((tail & POINTBIT << 16) == 0)
-		return shapedtext<1>(text, n, head, tail);
-	return shapedtext<0>(text, n, head, tail);
+	// The text's decimals from the fourth on tell whether it lies within
+	// 1 us (0.001 thousandths) of a half thousandth (0.499 and more, to
+	// 0.501) or of the next whole second (0.999999 and more): there the
+	// double may lie either side. Elsewhere it lies 1 us or more away,
+	// and the double, nearer than that to the text, rounds as it does.
+	if (next == 500 || (next == 499 && more) ||
+	    (milli == 999 && next == 999 && more))
+		return UNKNOWN;
+	return milli + (next > 500);
 }
 
 // The ladder of exact ways, from the scan of a text.
 
-// The count of a scanned text's integer digits and decimals, ".ddd", as
-// its text gives them.
-inline count textcount(const scanned &found, std::uint32_t decimals)
-{
-	return totaltextcount(found.whole, found.high, found.low, decimals);
-}
-
 // The count of integer digits, a point and one to three decimals. From
 // MILLIBOUND up the double rounds the decimals, and may take them to
 // another whole second.
-[[gnu::always_inline]] inline count fewdecimals(const scanned &found)
+count fewdecimals(const scanned &found)
 {
 	if (found.whole < MILLIBOUND)
-		return textcount(found, found.decimals);
+		return totaltextcount(found.whole, found.high, found.low,
+		                      found.decimals);
 	std::uint64_t whole = found.whole;
 	// The decimals' value, from their digits moved to the top of a word.
 	unsigned milli = eightdigitvalue(
@@ -439,18 +304,20 @@ inline count textcount(const scanned &found, std::uint32_t decimals)
 	nearestthousandths(whole, milli);
 	if (whole != found.whole)
 		return thousandthscount(whole, milli);
-	return textcount(found, decimalsword(milli));
+	return totaltextcount(found.whole, found.high, found.low,
+	                      decimalsword(milli));
 }
 
 // The count of integer digits below ROUNDBOUND, a point and more than
 // three decimals, rounded as the text rounds them.
-[[gnu::always_inline]] inline count manydecimals(const scanned &found)
+count manydecimals(const scanned &found)
 {
 	if (found.whole >= ROUNDBOUND)
 		return UNREAD;
 	unsigned milli = roundedmilli(found.eight, found.rest, found.last);
 	if (milli < 1000)
-		return textcount(found, decimalsword(milli));
+		return totaltextcount(found.whole, found.high, found.low,
+		                      decimalsword(milli));
 	// A fraction that rounds up to a whole second carries into the line's
 	// fields (partsline).
 	if (milli > 1000)
@@ -460,7 +327,7 @@ inline count textcount(const scanned &found, std::uint32_t decimals)
 
 // The count of digits and a whole power of ten, as 17e3 is, where it is
 // below 2^53.
-[[gnu::always_inline]] inline count poweroften(const scanned &found)
+count poweroften(const scanned &found)
 {
 	// Fifteen digits at most are below 10^15, so below 2^53.
 	unsigned p = found.power;
@@ -481,11 +348,12 @@ inline count textcount(const scanned &found, std::uint32_t decimals)
 
 // The count of a scanned text by the exact way that what follows its
 // digits takes; UNREAD for the slow reader.
-[[gnu::always_inline]] inline count exactcount(const scanned &found)
+count exactcount(const scanned &found)
 {
 	switch (found.next) {
 	case follows::end:
-		return textcount(found, POINTZEROS);
+		return totaltextcount(found.whole, found.high, found.low,
+		                      POINTZEROS);
 	case follows::fewdecimals:
 		return fewdecimals(found);
 	case follows::manydecimals:
@@ -503,7 +371,7 @@ inline count textcount(const scanned &found, std::uint32_t decimals)
 // the first of its 16 columns for the sign: the writer puts the sign in
 // front of the same digits. The double nearest a negative text is the
 // negated one nearest its digits, which "%.3f" rounds the same way.
-inline count negated(count found)
+count negated(count found)
 {
 	if (found.kind != reading::totaltext || (found.columns[0] & 0xff) != 0)
 		return UNREAD;
@@ -511,24 +379,14 @@ inline count negated(count found)
 	return found;
 }
 
-// The count of a text that the fast ways take; UNREAD for the rest. Its
-// bytes are scanned once, into what the ladder of exact ways needs: by
-// the shaped check where it has one of the shapes, or else by the plain
-// scan.
-[[gnu::always_inline]] inline count fastcount(const char *arg,
-                                              std::size_t length)
+// The count of a text that the fast ways take; UNREAD for the rest. Every
+// step of its way is inlined into it: as calls, a count would take a
+// quarter to two thirds more instructions.
+[[gnu::flatten]] count fastcount(const char *arg, std::size_t length)
 {
-	// From 7 to 15 bytes (length - 7 wraps below 7): most counts. The
-	// plain scan alone takes whole runs of epoch-sized counts with three
-	// decimals 2.1 % longer, of W.DDD 1.3 % (bench/paired.py, 61 rounds).
-	if (length - 7 <= 8) {
-		scanned found = shapedscan(arg, length);
-		if (found.next != follows::other)
-			return exactcount(found);
-	}
 	if (arg[0] == '-')
-		return negated(exactcount(plainscan(arg + 1, length - 1)));
-	return exactcount(plainscan(arg, length));
+		return negated(exactcount(scan(arg + 1, length - 1)));
+	return exactcount(scan(arg, length));
 }
 
 } // namespace
