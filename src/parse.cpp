@@ -226,19 +226,20 @@ scanned scan(const char *text, std::size_t n)
 	if ((head & 0xff) == '0' && found.digits > 1)
 		return NOTPLAIN;
 
-	// What follows the digits: the end, a power of ten, or a point.
+	// What follows the digits: a point (in most counts), the end, or a
+	// power of ten.
 	char next = text[found.digits];
 	if (next == '\0') {
 		found.next = follows::end;
 		return found;
 	}
-	if ((next | 0x20) == 'e') {
-		found.power = powerdigits(text + found.digits + 1);
-		found.next = follows::power;
+	if (next != '.') {
+		if ((next | 0x20) == 'e') {
+			found.power = powerdigits(text + found.digits + 1);
+			found.next = follows::power;
+		}
 		return found;
 	}
-	if (next != '.')
-		return found;
 	std::size_t places = n - found.digits - 1;
 	if (places <= 3) {
 		found.decimals = pointdecimals(tailword(text, n, head), places);
@@ -380,8 +381,9 @@ count negated(count found)
 }
 
 // The count of a text that the fast ways take; UNREAD for the rest. Every
-// step of its way is inlined into it: as calls, a count would take a
-// quarter to two thirds more instructions.
+// step of its way is inlined into it: as calls they take some 60 more
+// instructions a count, and whole runs of negative counts 4 % more time,
+// of W.DDD 1.6 % (bench/paired.py, 31 rounds).
 [[gnu::flatten]] count fastcount(const char *arg, std::size_t length)
 {
 	if (arg[0] == '-')
