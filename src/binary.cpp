@@ -61,41 +61,31 @@ constexpr fractionthousandths makefractionthousandths()
 
 constexpr fractionthousandths FRACTIONS = makefractionthousandths();
 
-// splitthousandths for significand * 2^exponent, significand below 2^53.
-bool splitbinary(std::uint64_t significand, int exponent, std::uint64_t &whole,
-                 unsigned &milli)
+// splitthousandths for significand * 2^exponent, significand below 2^53
+// and the value below 2^63.
+thousandths splitbinary(std::uint64_t significand, int exponent)
 {
 	// The value is significand * 2^-shift exactly, so the rounding looks
 	// at the exact bits that fall away.
 	int shift = -exponent;
-	if (shift <= 0) {
-		// 53 bits moved up by 10 stay below 2^63.
-		if (shift < -10)
-			return false;
-		whole = significand << -shift;
-		milli = 0;
-		return true;
-	}
-	if (shift >= 64) {
-		// Below 2^53 * 2^-64, under half a thousandth.
-		whole = 0;
-		milli = 0;
-		return true;
-	}
-	whole = significand >> shift;
+	if (shift <= 0)
+		return {significand << -shift, 0};
+	// Below 2^53 * 2^-64, under half a thousandth.
+	if (shift >= 64)
+		return {0, 0};
 	// The fraction is below 2^min(shift, 53), so a thousand times it fits.
 	std::uint64_t scaled =
 	    (significand & ((std::uint64_t{1} << shift) - 1)) * 1000;
 	std::uint64_t rounded = scaled >> shift;
 	std::uint64_t rest = scaled & ((std::uint64_t{1} << shift) - 1);
 	std::uint64_t half = std::uint64_t{1} << (shift - 1);
-	milli = static_cast<unsigned>(tiestoeven(rounded, rest, half));
-	return true;
+	return {significand >> shift,
+	        static_cast<unsigned>(tiestoeven(rounded, rest, half))};
 }
 
 } // namespace
 
-void nearestthousandths(std::uint64_t &whole, unsigned &milli)
+thousandths nearestthousandths(std::uint64_t whole, unsigned milli)
 {
 	// The double's 53 bits are the whole bits and the fraction bits below
 	// them, and the rest of the fraction tells which way to round. Every
@@ -115,19 +105,17 @@ void nearestthousandths(std::uint64_t &whole, unsigned &milli)
 	significand += (left + (significand & 1) + 523) >> 10;
 	// A carry into a 54th bit leaves the next power of two, whole. The
 	// fraction bits, moved up to the top of FRACTIONBITS, index the table.
-	whole = significand >> shift;
-	milli = FRACTIONS.milli[(significand << (FRACTIONBITS - shift)) &
-	                        ((1 << FRACTIONBITS) - 1)];
+	return {significand >> shift,
+	        FRACTIONS.milli[(significand << (FRACTIONBITS - shift)) &
+	                        ((1 << FRACTIONBITS) - 1)]};
 }
 
-bool splitthousandths(double value, std::uint64_t &whole, unsigned &milli)
+thousandths splitthousandths(double value)
 {
-	if (!std::isfinite(value))
-		return false;
 	std::uint64_t significand = 0;
 	int exponent = 0;
 	binaryparts(value, significand, exponent);
-	return splitbinary(significand, exponent, whole, milli);
+	return splitbinary(significand, exponent);
 }
 
 int widewhole(double value, std::uint32_t *limbs)

@@ -13,16 +13,26 @@ inline int bitlength(std::uint64_t n)
 	return n == 0 ? 0 : 64 - __builtin_clzll(n);
 }
 
-// Splits finite |value| < 2^63 into its whole part and its fraction in
-// thousandths, rounded as printf rounds the third decimal: the exact binary
-// value, ties to even. milli is 1000 where the fraction rounds up to a
-// whole one. False for the rest.
-bool splitthousandths(double value, std::uint64_t &whole, unsigned &milli);
+// A count of whole seconds and thousandths of one, up to 1000 where a
+// fraction rounded up to a whole second.
+struct thousandths {
+	std::uint64_t whole;
+	unsigned milli;
+};
 
-// Sets whole and milli to the whole part and thousandths of the double
-// nearest to whole + milli / 1000 (ties to even), for 2^42 <= whole < 2^53
-// and milli below 1000: the thousandths as splitthousandths gives them.
-void nearestthousandths(std::uint64_t &whole, unsigned &milli);
+// Below it a double's whole part fits in 64 bits; from it on every double
+// is whole.
+constexpr double TWOTO63 = 0x1p63;
+
+// |value|, finite and below TWOTO63, as its whole part and its fraction in
+// thousandths, rounded as printf rounds the third decimal: the exact
+// binary value, ties to even.
+thousandths splitthousandths(double value);
+
+// The whole part and thousandths of the double nearest to whole + milli /
+// 1000 (ties to even), for 2^42 <= whole < 2^53 and milli below 1000: the
+// thousandths as splitthousandths gives them.
+thousandths nearestthousandths(std::uint64_t whole, unsigned milli);
 
 // A whole number of up to 1024 bits, in 32-bit limbs, lowest first: the
 // whole part of any double.

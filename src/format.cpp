@@ -34,18 +34,18 @@ std::uint64_t digitword(std::uint32_t n)
 	return (lanes << 8) + high * (1 - (std::uint64_t{10} << 8));
 }
 
-// The text of a digit word with the zeros in front of its first other
-// digit as blanks; keep has bit 7 set in the bytes that are to stay
+// The text of a digit word with zero bytes for the zeros in front of its
+// first other digit; keep has bit 7 set in the bytes that are to stay
 // digits whatever they are.
-std::uint64_t blanked(std::uint64_t digits, std::uint64_t keep)
+std::uint64_t zerofront(std::uint64_t digits, std::uint64_t keep)
 {
 	// Bit 7 of each byte that is not 0, then of each byte after one.
 	std::uint64_t seen = ((digits + 0x7f7f7f7f7f7f7f7f) & HIGHBITS) | keep;
 	seen |= seen << 8;
 	seen |= seen << 16;
 	seen |= seen << 32;
-	// '0' - ' ' is 0x10, bit 7 moved down by three.
-	return digits + ZEROS - ((~seen & HIGHBITS) >> 3);
+	// Each byte seen is 1 moved down, and 0xff once multiplied.
+	return (digits + ZEROS) & ((seen >> 7) * 0xff);
 }
 
 // Writes the eight digits of n < 10^8, zeros in front, in the eight bytes
@@ -80,21 +80,11 @@ char *endingat(char *end, std::uint64_t n)
 	return end;
 }
 
-// Fills out with the blanks that width columns need beyond length, if
-// any, and returns where the text goes.
-char *pad(char *out, int length, int width)
-{
-	if (length >= width)
-		return out;
-	std::memset(out, ' ', static_cast<std::size_t>(width - length));
-	return out + (width - length);
-}
-
 // The number of decimal digits of n, from its bit length: 1233 / 4096 is
 // just above log10(2), so the estimate is right or one too many.
-int digitcount(std::uint64_t n)
+std::size_t digitcount(std::uint64_t n)
 {
-	int estimate = (bitlength(n | 1) * 1233 >> 12) + 1;
+	auto estimate = static_cast<std::size_t>(bitlength(n | 1) * 1233 >> 12) + 1;
 	return estimate > 1 && n < POWERS.power[estimate - 1] ? estimate - 1
 	                                                      : estimate;
 }
@@ -130,29 +120,29 @@ char *widedecimal(char *out, std::uint32_t *limbs, int top)
 	return out;
 }
 
-char *fixed3(char *out, double value, int width)
+char *widetotal(char *out, std::uint32_t *limbs, int top)
+{
+	out = widedecimal(out, limbs, top);
+	std::memcpy(out, ".000", DECIMALSWIDTH);
+	return out + DECIMALSWIDTH;
+}
+
+char *fixed3(char *out, double value)
 {
 	char text[FIXED3MAX] = {};
-	char *start = text;
 	char *end = text;
-	std::uint64_t whole = 0;
-	unsigned milli = 0;
-	bool negative = std::signbit(value);
-
-	if (negative)
+	if (std::signbit(value))
 		*end++ = '-';
-	if (splitthousandths(value, whole, milli)) {
-		whole += secondcarry(milli);
-		end += digitcount(whole) + 4;
-		threedigits(end - 3, milli);
-		end[-4] = '.';
-		endingat(end - 4, whole);
+	if (std::fabs(value) < TWOTO63) {
+		thousandths split = splitthousandths(value);
+		std::uint64_t whole = split.whole + secondcarry(split.milli);
+		end += digitcount(whole) + DECIMALSWIDTH;
+		threedigits(end - 3, split.milli);
+		end[-DECIMALSWIDTH] = '.';
+		endingat(end - DECIMALSWIDTH, whole);
 	} else if (std::isfinite(value)) {
-		// From 2^63 up every double is whole.
 		std::uint32_t limbs[WIDELIMBS];
-		end = widedecimal(end, limbs, widewhole(value, limbs));
-		std::memcpy(end, ".000", 4);
-		end += 4;
+		end = widetotal(end, limbs, widewhole(value, limbs));
 	} else {
 		// printf's words, the same in every C library that this is
 		// built with, whatever its own printf writes.
@@ -161,36 +151,40 @@ char *fixed3(char *out, double value, int width)
 		end += 3;
 	}
 
-	auto length = static_cast<int>(end - start);
-	out = pad(out, length, width);
-	std::memcpy(out, start, static_cast<std::size_t>(length));
-	return out + length;
+	auto length = static_cast<std::size_t>(end - text);
+	if (length >= TOTALWIDTH) {
+		std::memcpy(out, text, length);
+		return out + length;
+	}
+	// A shorter text ends the field, after zero bytes that are blanked.
+	char field[TOTALWIDTH + 4] = {};
+	std::memcpy(field + TOTALWIDTH - length, text, length);
+	for (std::size_t at = 0; at < sizeof field; at += 8)
+		storeword(out + at, blankedcolumn(loadword(field + at)));
+	return out + TOTALWIDTH;
 }
 
 char *total3(char *out, std::uint64_t whole, unsigned milli)
 {
-	// Below 10^16 the digits fill 16 columns: the zeros in front of the
-	// first other digit show as blanks, and the ones place shows even
-	// when it is a zero.
+	// Below 10^16 the digits fill the total's digit columns: the zeros in
+	// front of the first other digit show as blanks, and the ones place
+	// shows even when it is a zero.
+	static_assert(TOTALDIGITS == 16, "the digit columns are two words");
 	constexpr std::uint64_t ONES = std::uint64_t{0x80} << 56;
-	char *end = out + 20;
-	if (whole < 100000000) {
-		storeword(out, BLANKS);
-		storeword(out + 8,
-		          blanked(digitword(static_cast<std::uint32_t>(whole)),
-		                  ONES));
-	} else if (whole < 10000000000000000) {
-		storeword(out, blanked(digitword(static_cast<std::uint32_t>(
-		                           whole / 100000000)),
-		                       0));
-		storeword(out + 8, digitword(static_cast<std::uint32_t>(
-		                       whole % 100000000)) +
-		                       ZEROS);
+	char *end = out + TOTALWIDTH;
+	if (whole < 10000000000000000) {
+		auto high = static_cast<std::uint32_t>(whole / 100000000);
+		auto low = static_cast<std::uint32_t>(whole % 100000000);
+		std::uint64_t highcolumns = high == 0 ? 0 : zerofront(digitword(high), 0);
+		std::uint64_t lowcolumns = high == 0 ? zerofront(digitword(low), ONES)
+		                                     : digitword(low) + ZEROS;
+		storeword(out, blankedcolumn(highcolumns));
+		storeword(out + 8, blankedcolumn(lowcolumns));
 	} else {
-		end = out + digitcount(whole) + 4;
-		endingat(end - 4, whole);
+		end = out + digitcount(whole) + DECIMALSWIDTH;
+		endingat(end - DECIMALSWIDTH, whole);
 	}
-	end[-4] = '.';
+	end[-DECIMALSWIDTH] = '.';
 	threedigits(end - 3, milli);
 	return end;
 }

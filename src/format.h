@@ -11,6 +11,27 @@
 #include "digits.h"
 #include "words.h"
 
+// The line's layout, "%20.3f = %03.0f:%02.0f:%02.0f:%06.3f\n": the total
+// takes TOTALWIDTH columns at least, its digits the TOTALDIGITS in front of
+// its ".ddd" (two words of text, words.h); a count that holds no whole
+// unit has the fields NOUNITFIELDS after its total, and so its seconds
+// begin at SECONDSCOLUMN, in SECONDSWIDTH columns at least.
+constexpr std::size_t TOTALWIDTH = 20;
+constexpr std::size_t DECIMALSWIDTH = 4;
+constexpr std::size_t TOTALDIGITS = TOTALWIDTH - DECIMALSWIDTH;
+constexpr char NOUNITFIELDS[] = " = 001:00:00:";
+constexpr std::size_t SECONDSCOLUMN = TOTALWIDTH + sizeof NOUNITFIELDS - 1;
+constexpr std::size_t SECONDSWIDTH = 6;
+
+// A word of a field's text with blanks for the zero bytes in front of it:
+// setting bit 5 of each byte makes a zero byte a blank, and leaves every
+// byte of the line's text (digits, the point, the sign, inf and nan), which
+// has it set, as it is. Every blank in front of a total is made so.
+constexpr std::uint64_t blankedcolumn(std::uint64_t column)
+{
+	return column | BLANKS;
+}
+
 // Takes the carry into the whole seconds out of milli thousandths, up to
 // 1000 where a fraction rounded up to a whole second (splitthousandths,
 // binary.h), and returns it: 1 for 1000, which leaves 0 thousandths to
@@ -22,10 +43,11 @@ constexpr unsigned secondcarry(unsigned &milli)
 	return carry;
 }
 
-// Writes value as printf's "%*.3f" does: the exact binary value rounded to
-// three decimals, ties to even, right-aligned in width columns with
-// spaces. Returns the end of the text.
-char *fixed3(char *out, double value, int width);
+// Writes the total field of value as printf's "%20.3f" does: the exact
+// binary value rounded to three decimals, ties to even, right-aligned in
+// TOTALWIDTH columns with blanks. Returns the end of the text, and may
+// store up to four bytes past it, which are the caller's to write over.
+char *fixed3(char *out, double value);
 
 // Writes whole + milli / 1000 (whole below 2^64 - 1, milli below 1000) as
 // "%20.3f" writes a value that rounds to it. Returns the end of the text.
@@ -41,6 +63,11 @@ char *longdayfield(char *out, std::uint64_t n);
 // with no zero-fill, and returns the end of the text. The limbs are used
 // up.
 char *widedecimal(char *out, std::uint32_t *limbs, int top);
+
+// Writes the total field of a whole count of 2^63 or more, given as the
+// lowest top limbs of a wide integer, which are used up: its digits and
+// ".000", wider than TOTALWIDTH. Returns the end of the text.
+char *widetotal(char *out, std::uint32_t *limbs, int top);
 
 // "00" to "99", one after the other.
 struct digitpairs {

@@ -298,15 +298,14 @@ count fewdecimals(const scanned &found)
 	if (found.whole < MILLIBOUND)
 		return totaltextcount(found.whole, found.high, found.low,
 		                      found.decimals);
-	std::uint64_t whole = found.whole;
 	// The decimals' value, from their digits moved to the top of a word.
 	unsigned milli = eightdigitvalue(
 	    std::uint64_t{(found.decimals >> 8) - 0x303030} << 40);
-	nearestthousandths(whole, milli);
-	if (whole != found.whole)
-		return thousandthscount(whole, milli);
+	thousandths nearest = nearestthousandths(found.whole, milli);
+	if (nearest.whole != found.whole)
+		return thousandthscount(nearest.whole, nearest.milli);
 	return totaltextcount(found.whole, found.high, found.low,
-	                      decimalsword(milli));
+	                      decimalsword(nearest.milli));
 }
 
 // The count of integer digits below ROUNDBOUND, a point and more than

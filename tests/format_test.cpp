@@ -17,17 +17,12 @@ namespace {
 // Room for any field: the largest double has 309 digits.
 constexpr std::size_t FIELDMAX = 400;
 
-std::string fixed3of(double value, int width)
-{
-	char text[FIELDMAX];
-	return std::string(text, fixed3(text, value, width));
-}
-
+// The total field of value, as the line writes it.
 void expectfields(double value)
 {
-	ASSERT_EQ(fixed3of(value, 20), printffixed3(value, 20, false))
-	    << std::hexfloat << value;
-	ASSERT_EQ(fixed3of(value, 6), printffixed3(value, 6, false))
+	char text[FIELDMAX];
+	ASSERT_EQ(std::string(text, fixed3(text, value)),
+	          printffixed3(value, 20, false))
 	    << std::hexfloat << value;
 }
 
