@@ -163,28 +163,15 @@ TEST(Line, WholeCountsGiveBackTheirDecimal)
 
 // The first and the last moment of day numbers either side of each power
 // of ten, where the day field gains a digit and the way it is written
-// changes, as a double and as text, whole and with decimals.
+// changes (shapes_test.cpp reads them as text).
 TEST(Line, DayNumbersOfEveryLength)
 {
-	char line[ELAPSOLINEMAX];
 	for (std::uint64_t power = 10; power <= 10000000000000; power *= 10)
 		for (std::uint64_t day : {power - 1, power, power + 1})
 			for (std::uint64_t whole :
 			     {(day - 1) * 86400, day * 86400 - 1}) {
 				auto count = static_cast<double>(whole);
 				EXPECT_EQ(lineof(count), exactline(count));
-				for (const char *decimals :
-				     {"", ".5", ".999"}) {
-					std::string text =
-					    std::to_string(whole) + decimals;
-					EXPECT_EQ(
-					    std::string(
-					        line,
-					        ARGtoLINE(text.c_str(), line)),
-					    exactline(
-					        exactstrtod(text.c_str())))
-					    << text;
-				}
 			}
 }
 

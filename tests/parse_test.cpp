@@ -282,19 +282,6 @@ TEST(Generated, ExponentForms)
 	}
 }
 
-// Thousandths below 10^8 seconds, as "%.3f" writes them.
-TEST(Generated, ThreeDecimals)
-{
-	std::mt19937_64 random(7);
-	char text[64];
-	for (int i = 0; i < GENERATED && !HasFatalFailure(); i++) {
-		std::snprintf(text, sizeof text, "%.3f",
-		              static_cast<double>(random() % 100000000000) /
-		                  1000);
-		expectread(text);
-	}
-}
-
 // Counts past 2^43 with up to six decimals, and halves, quarters, eighths
 // and sixteenths above 2^49: ties, where the doubles there are farther
 // apart.
@@ -601,21 +588,6 @@ TEST(Argument, ReadsBothEndsOfEveryDay)
 		}
 }
 
-// Digits and a power of ten, of every length to past a double's whole
-// numbers.
-TEST(Argument, ReadsDigitsAndAPowerOfTen)
-{
-	const std::string digits = "9876543210123456789";
-	for (std::size_t length = 1; length <= digits.size(); length++)
-		for (int power = 0; power <= 20; power++)
-			for (const char *mark : {"e", "E+"}) {
-				expectread(digits.substr(0, length) + mark +
-				           std::to_string(power));
-				if (HasFatalFailure())
-					return;
-			}
-}
-
 // The product of a and b, as its high and low 64 bits.
 struct product {
 	std::uint64_t high;
@@ -676,36 +648,6 @@ TEST(Argument, ReadsPowersOfTenThatRoundingTwiceWouldMiss)
 			}
 	expectread("7605865E18");
 	EXPECT_GT(found, 100);
-}
-
-// Plain texts of every length to past the 19 integer digits, with the
-// point anywhere or nowhere, and at each place in turn a byte just outside
-// the digits, one with the high bit of a digit, a point, a zero or the end:
-// the reader takes the text or leaves it, and either way the line holds.
-TEST(Argument, PlainReaderHoldsAtEveryByte)
-{
-	const std::string digits = "123456789012345678901234567";
-	const char strangers[] = {'/',    ':',    '.',    '-', '0',
-	                          '9',    ' ',    'e',    'x', '\xb0',
-	                          '\xb9', '\x80', '\xff', '\0'};
-	for (std::size_t length = 1; length <= digits.size(); length++)
-		for (std::size_t point = 0; point <= length + 1; point++) {
-			std::string base = digits.substr(0, length);
-			if (point <= length)
-				base.insert(point, ".");
-			for (const char *tail : {"", "0", "000000000"}) {
-				std::string text = base + tail;
-				expectread(text);
-				for (std::size_t at = 0; at < text.size(); at++)
-					for (char stranger : strangers) {
-						std::string changed = text;
-						changed[at] = stranger;
-						expectread(changed.c_str());
-					}
-				if (HasFatalFailure())
-					return;
-			}
-		}
 }
 
 } // namespace

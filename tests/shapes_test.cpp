@@ -66,8 +66,8 @@ std::vector<std::string> windowdecimals()
 // power of ten, 10^8 where the total's digits pass one word); 2^34,
 // below which the text rounds its own decimals; 2^43, below which the
 // text of three decimals is its line; 2^53, the whole doubles; 2^63, past
-// which a count is divided as a wide integer; and the first seconds of
-// the days whose numbers pass three, four, five and ten digits.
+// which a count is divided as a wide integer; and the first second of
+// each day whose number gains a digit, to 10^13.
 std::vector<std::uint64_t> boundseconds()
 {
 	std::vector<std::uint64_t> all;
@@ -76,8 +76,8 @@ std::vector<std::uint64_t> boundseconds()
 		all.push_back(power *= 10);
 	for (int bits : {34, 43, 53, 63})
 		all.push_back(ONE << bits);
-	for (std::uint64_t days : {999ull, 9999ull, 99999ull, 9999999999ull})
-		all.push_back(days * 86400);
+	for (std::uint64_t day = 10; day <= 10000000000000; day *= 10)
+		all.push_back((day - 1) * 86400);
 	return all;
 }
 
@@ -109,50 +109,63 @@ TEST(Bounds, EveryBoundOnBothSides)
 // the largest digits that make 15 to 18 (up to 16 every such number is
 // still a double, a multiple of ten below 2^54; from 17 not every one
 // is), and those about 2^53, one either side of the largest whole number
-// below it.
+// below it; and digits of every length to 19 with every power to 10^22,
+// the largest that a double holds exactly.
 TEST(Bounds, EveryPowerOfTenAtItsBounds)
 {
+	const std::string lengths = "9876543210123456789";
 	std::uint64_t power = 1;
-	for (int p = 0; p <= 17; p++, power *= 10) {
-		std::uint64_t limit = ((ONE << 53) - 1) / power;
-		std::vector<std::uint64_t> all = {limit - 1, limit, limit + 1};
-		std::uint64_t least = 1;
-		for (int digits = 1; digits <= 18 - p; digits++, least *= 10)
-			if (digits >= 15 - p)
-				all.insert(all.end(), {least, least * 10 - 1});
-		for (std::uint64_t digits : all)
+	for (int p = 0; p <= 22; p++) {
+		std::vector<std::string> all;
+		for (std::size_t n = 1; n <= lengths.size(); n++)
+			all.push_back(lengths.substr(0, n));
+		if (p <= 17) {
+			std::uint64_t limit = ((ONE << 53) - 1) / power;
+			for (std::uint64_t digits : {limit - 1, limit, limit + 1})
+				all.push_back(std::to_string(digits));
+			std::uint64_t least = 1;
+			for (int digits = 1; digits <= 18 - p;
+			     digits++, least *= 10)
+				if (digits >= 15 - p)
+					for (std::uint64_t each :
+					     {least, least * 10 - 1})
+						all.push_back(std::to_string(each));
+			power *= 10;
+		}
+		for (const std::string &digits : all)
 			for (const char *mark : {"e", "E+", "e0"})
-				expectread(std::to_string(digits) + mark +
-				           std::to_string(p));
+				expectread(digits + mark + std::to_string(p));
 		if (HasFatalFailure())
 			return;
 	}
 }
 
 // A text of each shape that a fast reader takes, n bytes long, where the
-// shape fits in n: digits alone, digits with a point and one to three
-// decimals or more, digits with a power of ten, and each of these after a
-// minus sign.
+// shape fits in n with 16 integer digits at most, the most that it reads:
+// digits alone, digits with a point and any number of decimals, digits
+// with a power of ten, and each of these after a minus sign.
 std::vector<std::string> shapes(std::size_t n)
 {
 	const std::string digits = "1234567890123456";
-	const std::string decimals = "5678901234567890";
+	const std::string decimals = "567890123456789012345678";
 	std::vector<std::string> all;
 	for (std::size_t sign = 0; sign <= 1; sign++) {
 		if (n <= sign)
 			continue;
 		std::string minus(sign, '-');
 		std::size_t rest = n - sign;
-		all.push_back(minus + digits.substr(0, rest));
+		if (rest <= digits.size())
+			all.push_back(minus + digits.substr(0, rest));
 		// Every number of decimals, the point first or last among
 		// them.
 		for (std::size_t places = 0; places + 1 <= rest; places++)
-			all.push_back(minus +
-			              digits.substr(0, rest - 1 - places) +
-			              "." + decimals.substr(0, places));
+			if (rest - 1 - places <= digits.size())
+				all.push_back(
+				    minus + digits.substr(0, rest - 1 - places) +
+				    "." + decimals.substr(0, places));
 		// A power of ten of one digit and of two.
 		for (std::size_t power = 1; power <= 2; power++)
-			if (rest >= power + 2)
+			if (rest >= power + 2 && rest - 1 - power <= digits.size())
 				all.push_back(
 				    minus + digits.substr(0, rest - 1 - power) +
 				    "e" + digits.substr(1, power));
@@ -160,16 +173,17 @@ std::vector<std::string> shapes(std::size_t n)
 	return all;
 }
 
-// Every shape of every length up to 16 bytes, with each of its bytes, and
+// Every shape of every length up to 25 bytes, with each of its bytes, and
 // the NUL after it, replaced by each of the other 255 values, and with
 // every byte from there to its end replaced so: whatever the bytes, the
 // line is strtod's (a NUL ends the text there). Wherever a word trick
 // reads a byte, a byte that it misreads shows, alone among digits or
-// where a misread run of them would pass for digits.
+// where a misread run of them would pass for digits: the furthest that one
+// reads is the eighth decimal after 16 digits, the 25th byte.
 TEST(Bytes, EveryByteAtEveryPlace)
 {
 	exactlines seen;
-	for (std::size_t n = 1; n <= 16; n++)
+	for (std::size_t n = 1; n <= 25; n++)
 		for (const std::string &shape : shapes(n)) {
 			expectread(shape);
 			for (std::size_t at = 0; at <= n; at++)
