@@ -57,8 +57,9 @@ sys.stdout.write("".join(out))
 """
 
 
-def run(argv, stdin_path=None, times=1):
-    """Runs argv times times in a row; returns the wall time in seconds."""
+def run(argv, stdin_path=None, times=1, env=None):
+    """Runs argv times times in a row, in env (this script's environment
+    unless given); returns the wall time in seconds."""
     devnull = os.open(os.devnull, os.O_WRONLY)
     stdin = os.open(stdin_path or os.devnull, os.O_RDONLY)
     actions = [
@@ -67,7 +68,8 @@ def run(argv, stdin_path=None, times=1):
     ]
     start = time.perf_counter()
     for _ in range(times):
-        pid = os.posix_spawn(argv[0], argv, os.environ, file_actions=actions)
+        pid = os.posix_spawn(argv[0], argv, os.environ if env is None else env,
+                             file_actions=actions)
         _, status = os.waitpid(pid, 0)
         if os.waitstatus_to_exitcode(status) != 0:
             sys.exit("failed: " + " ".join(argv[:3]) + " ...")

@@ -5,11 +5,12 @@
 
 #include <cstddef>
 
-// 64 KiB a write: few system calls, and memory stays the same however
-// many counts there are.
-constexpr std::size_t BLOCKSIZE = std::size_t{1} << 16;
+// 16 KiB a write: few system calls, and memory stays the same however
+// many counts there are. A larger block costs a run of a few thousand
+// lines the pages that it touches once and never again (bench/README.md).
+constexpr std::size_t BLOCKSIZE = std::size_t{1} << 14;
 
-// Room for size bytes, no more than the block's 64 KiB, at the end of the
+// Room for size bytes, no more than the block's BLOCKSIZE, at the end of the
 // block; the block is written out first where it has less, and null comes
 // back where that write fails. An empty block always has the room.
 char *blockroom(std::size_t size);

@@ -21,7 +21,7 @@ awk 'BEGIN {
 	}
 	# Long lines, of 400 bytes to the longest (-1e308 and the negative
 	# largest double, 626 and 642 bytes), with a short one in every four:
-	# a batch of 200 passes the end of the 64 KiB block, and the lines
+	# a batch of 200 passes the end of the output block, and the lines
 	# that meet it begin anywhere within a long line of its end.
 	for (i = 0; i < 4000; i++) {
 		if (rand() < 0.25) print "1"

@@ -206,20 +206,20 @@ set -- $(awk -v n=$many 'BEGIN { for (i = 1; i <= n; i++) print i }')
 failwrite 'many lines to a full disk' "$full" full "$@"
 failwrite 'many lines to a reader that leaves' 'elapso: write error: Broken pipe' pipe "$@"
 
-# A disk that fills part-way through a block, where a 32 KiB one can be
-# mounted (as root): inside the first block, whose one write the system
-# cuts short at 32 KiB, then after many blocks, and then the same disk,
-# full already.
+# A disk that fills part-way through a block, where an 8 KiB one can be
+# mounted (as root): inside the first block of 16 KiB, whose one write the
+# system cuts short at 8 KiB, then after many blocks, and then the same
+# disk, full already.
 mkdir "$tmp/small"
-if mount -t tmpfs -o size=32k tmpfs "$tmp/small" 2>/dev/null; then
+if mount -t tmpfs -o size=8k tmpfs "$tmp/small" 2>/dev/null; then
 	failwrite 'lines to a disk that fills inside the first block' "$full" small $(awk 'BEGIN { for (i = 1; i <= 1000; i++) print i }')
 	umount "$tmp/small"
-	mount -t tmpfs -o size=32k tmpfs "$tmp/small"
+	mount -t tmpfs -o size=8k tmpfs "$tmp/small"
 	failwrite 'many lines to a disk that fills part-way' "$full" small "$@"
 	failwrite 'lines to a disk that is full already' "$full" small 1 2 3
 	umount "$tmp/small"
 else
-	echo "skip many lines to a disk that fills part-way: no 32 KiB tmpfs can be mounted here"
+	echo "skip many lines to a disk that fills part-way: no 8 KiB tmpfs can be mounted here"
 fi
 
 # ...and all of them arrive, in order, when the write succeeds.
