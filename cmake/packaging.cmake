@@ -112,9 +112,14 @@ set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${CPACK_PACKAGE_CONTACT}
 %define __spec_install_post %{nil}")
 
 # The source release, elapso-VERSION.tar.gz of the commit's tracked files,
-# made beside the packages. It needs the git checkout that it is made from.
+# made beside the packages. It needs the git checkout that it is made from:
+# in the unpacked source release itself, where distributions build, every
+# other package is made.
 option(ELAPSO_SOURCE_RELEASE "Make the source release of the checked-out commit (needs git)" OFF)
-if(ELAPSO_SOURCE_RELEASE)
+if(ELAPSO_SOURCE_RELEASE AND NOT EXISTS ${PROJECT_SOURCE_DIR}/.git)
+  message(STATUS "elapso: every package but the source release, which is made only "
+    "from a git checkout, and ${PROJECT_SOURCE_DIR} is none")
+elseif(ELAPSO_SOURCE_RELEASE)
   if(CMAKE_VERSION VERSION_LESS 3.19)
     message(FATAL_ERROR "The source release needs CMake 3.19 or later")
   endif()
