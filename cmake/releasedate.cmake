@@ -6,9 +6,10 @@
 # is 1.3.0~dev, which Debian and RPM sort before 1.3.0 and after 1.2.0,
 # and the date is the last release's. Fields that take numbers alone (the
 # Windows version resource, the .msi's ProductVersion) take VERSION.
-# The date is given as ELAPSO_RELEASE_DATE (2026-12-25) for the manual
-# page, and as ELAPSO_RELEASE_DATE_RFC2822 (Fri, 25 Dec 2026 00:00:00
-# +0000) for the Debian and RPM changelogs.
+# The date is given as ELAPSO_RELEASE_DATE (2026-12-25), as
+# ELAPSO_RELEASE_DATE_RFC2822 (Fri, 25 Dec 2026 00:00:00 +0000) for the
+# Debian and RPM changelogs, and for the manual page as ELAPSO_MANUAL_DATE,
+# which is "unreleased" between releases.
 file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md headings REGEX "^## ")
 list(GET headings 0 top)
 file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md heading
@@ -28,6 +29,18 @@ if(top STREQUAL "## Unreleased")
   list(GET headings 0 heading)
 elseif(top STREQUAL heading)
   set(ELAPSO_VERSION ${PROJECT_VERSION})
+elseif(top MATCHES "^## ([0-9]+\\.[0-9]+\\.[0-9]+) \\([0-9]+-[0-9]+-[0-9]+\\)$")
+  # A release heading of another version than VERSION: whichever of the
+  # two steps is missing, named.
+  if(CMAKE_MATCH_1 VERSION_LESS PROJECT_VERSION)
+    message(FATAL_ERROR "CHANGELOG.md's top heading is \"${top}\", but the project's VERSION "
+      "is ${PROJECT_VERSION}, raised already: a build between releases has \"## Unreleased\" at the top. "
+      "Put \"## Unreleased\" above \"${top}\" in CHANGELOG.md, with a line for what a user would "
+      "notice, commit it, and configure again")
+  endif()
+  message(FATAL_ERROR "CHANGELOG.md's top heading is \"${top}\", a release of ${CMAKE_MATCH_1}, but the "
+    "project's VERSION is ${PROJECT_VERSION}: raise VERSION in CMakeLists.txt to ${CMAKE_MATCH_1}, "
+    "commit it with the heading, and configure again")
 else()
   message(FATAL_ERROR "CHANGELOG.md's top heading is \"${top}\", not \"## Unreleased\" "
     "nor \"## ${PROJECT_VERSION} (YYYY-MM-DD)\" for the project's VERSION")
@@ -59,6 +72,14 @@ list(GET weekdays ${weekday} weekdayname)
 math(EXPR monthindex "${month} - 1")
 list(GET months ${monthindex} monthname)
 set(ELAPSO_RELEASE_DATE_RFC2822 "${weekdayname}, ${daytext} ${monthname} ${yeartext} 00:00:00 +0000")
+# The manual's last line gives the version beside its date, which a build
+# between releases has none of: there it says so, where the last
+# release's date would read as this version's.
+if(ELAPSO_VERSION MATCHES "~dev$")
+  set(ELAPSO_MANUAL_DATE unreleased)
+else()
+  set(ELAPSO_MANUAL_DATE ${ELAPSO_RELEASE_DATE})
+endif()
 unset(heading)
 unset(headings)
 unset(top)
