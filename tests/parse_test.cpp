@@ -632,7 +632,8 @@ bool roundstwicewrong(std::uint64_t digits, std::uint64_t fivepower)
 
 // Digits and a power of ten, from 10^16 to 10^22, that a reader which
 // multiplies two doubles in x87's precision reads one unit off, such as
-// 7605865E18: the line is that of the double nearest the text.
+// 7605865E18, and the same numbers written out in full: the line is that
+// of the double nearest the text.
 TEST(Argument, ReadsPowersOfTenThatRoundingTwiceWouldMiss)
 {
 	std::uint64_t fivepower = 152587890625; // 5^16
@@ -642,6 +643,8 @@ TEST(Argument, ReadsPowersOfTenThatRoundingTwiceWouldMiss)
 			if (roundstwicewrong(digits, fivepower)) {
 				expectread(std::to_string(digits) + "E" +
 				           std::to_string(power));
+				expectread(std::to_string(digits) +
+				           std::string(static_cast<std::size_t>(power), '0'));
 				found++;
 				if (HasFatalFailure())
 					return;

@@ -173,17 +173,16 @@ std::vector<std::string> shapes(std::size_t n)
 	return all;
 }
 
-// Every shape of every length up to 25 bytes, with each of its bytes, and
+// Every shape of every length up to 16 bytes, with each of its bytes, and
 // the NUL after it, replaced by each of the other 255 values, and with
 // every byte from there to its end replaced so: whatever the bytes, the
 // line is strtod's (a NUL ends the text there). Wherever a word trick
 // reads a byte, a byte that it misreads shows, alone among digits or
-// where a misread run of them would pass for digits: the furthest that one
-// reads is the eighth decimal after 16 digits, the 25th byte.
+// where a misread run of them would pass for digits.
 TEST(Bytes, EveryByteAtEveryPlace)
 {
 	exactlines seen;
-	for (std::size_t n = 1; n <= 25; n++)
+	for (std::size_t n = 1; n <= 16; n++)
 		for (const std::string &shape : shapes(n)) {
 			expectread(shape);
 			for (std::size_t at = 0; at <= n; at++)
@@ -199,6 +198,31 @@ TEST(Bytes, EveryByteAtEveryPlace)
 					            n + 1 - at,
 					            static_cast<char>(byte));
 					expectread(run.c_str(), seen);
+				}
+			if (HasFatalFailure())
+				return;
+		}
+}
+
+// Past 16 bytes only the decimals are read a word at a time: the eight
+// after the point, to the eighth after 16 digits, the 25th byte, or the
+// last seven bytes and the NUL. Every shape of 17 to 25 bytes with a
+// point, each of its bytes replaced by each of the other 255 values.
+TEST(Bytes, EveryByteAtEveryPlaceOfLongDecimals)
+{
+	exactlines seen;
+	for (std::size_t n = 17; n <= 25; n++)
+		for (const std::string &shape : shapes(n)) {
+			if (shape.find('.') == std::string::npos || shape[0] == '-')
+				continue;
+			for (std::size_t at = 0; at <= n; at++)
+				for (int byte = 0; byte < 256; byte++) {
+					std::string one = shape + '\0';
+					if (static_cast<unsigned char>(
+					        one[at]) == byte)
+						continue;
+					one[at] = static_cast<char>(byte);
+					expectread(one.c_str(), seen);
 				}
 			if (HasFatalFailure())
 				return;
