@@ -4,7 +4,8 @@
 #include <cstdlib>
 
 // fast_float's fast path multiplies two doubles, which x87 rounds to 64
-// bits and then again to 53; glibc's strtod is exact there.
+// bits and then again to 53, one unit off for some texts; glibc's strtod
+// is exact there.
 #if FLT_EVAL_METHOD == 0 || FLT_EVAL_METHOD == 1
 
 #include <system_error>

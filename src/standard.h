@@ -7,9 +7,8 @@
 
 // strtod's reading of arg, of length bytes, in the C locale: decimal
 // numbers, inf and nan by fast_float, which rounds every one correctly,
-// hexadecimal ones (exact but where they pass 53 bits) by the C library.
-// Where the machine multiplies doubles in a wider precision and rounds
-// twice (x87), the C library's strtod reads them all.
+// hexadecimal ones by the C library's strtod, and every one by strtod
+// where the machine rounds a product of doubles twice (x87).
 double standardnumber(const char *arg, std::size_t length);
 
 #endif
