@@ -84,7 +84,8 @@ char *endingat(char *end, std::uint64_t n)
 // just above log10(2), so the estimate is right or one too many.
 std::size_t digitcount(std::uint64_t n)
 {
-	auto estimate = static_cast<std::size_t>(bitlength(n | 1) * 1233 >> 12) + 1;
+	auto estimate =
+	    static_cast<std::size_t>(bitlength(n | 1) * 1233 >> 12) + 1;
 	return estimate > 1 && n < POWERS.power[estimate - 1] ? estimate - 1
 	                                                      : estimate;
 }
@@ -175,9 +176,11 @@ char *total3(char *out, std::uint64_t whole, unsigned milli)
 	if (whole < 10000000000000000) {
 		auto high = static_cast<std::uint32_t>(whole / 100000000);
 		auto low = static_cast<std::uint32_t>(whole % 100000000);
-		std::uint64_t highcolumns = high == 0 ? 0 : zerofront(digitword(high), 0);
-		std::uint64_t lowcolumns = high == 0 ? zerofront(digitword(low), ONES)
-		                                     : digitword(low) + ZEROS;
+		std::uint64_t highcolumns =
+		    high == 0 ? 0 : zerofront(digitword(high), 0);
+		std::uint64_t lowcolumns = high == 0
+		                               ? zerofront(digitword(low), ONES)
+		                               : digitword(low) + ZEROS;
 		storeword(out, blankedcolumn(highcolumns));
 		storeword(out + 8, blankedcolumn(lowcolumns));
 	} else {

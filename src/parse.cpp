@@ -200,7 +200,8 @@ scanned scan(const char *text, std::size_t n)
 		                      low);
 	} else if (digitvalue(text[8]) > 9) {
 		// Eight digits, so eight bytes and the NUL at least.
-		found = integerdigits(8, eightdigitvalue(head - ZEROS), 0, head);
+		found =
+		    integerdigits(8, eightdigitvalue(head - ZEROS), 0, head);
 	} else {
 		// Nine digits or more: the eight bytes that end the text, or
 		// its sixteenth byte in a longer one, hold every byte after

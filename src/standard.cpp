@@ -16,7 +16,8 @@ namespace {
 
 bool hexdigit(char c)
 {
-	return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f');
+	return (c >= '0' && c <= '9') ||
+	       ((c | 0x20) >= 'a' && (c | 0x20) <= 'f');
 }
 
 // Whether text, after the sign, is a hexadecimal number: "0x" counts only

@@ -600,8 +600,10 @@ product multiply(std::uint64_t a, std::uint64_t b)
 	std::uint64_t lowlow = (a & LOW32) * (b & LOW32);
 	std::uint64_t highlow = (a >> 32) * (b & LOW32);
 	std::uint64_t lowhigh = (a & LOW32) * (b >> 32);
-	std::uint64_t middle = (lowlow >> 32) + (highlow & LOW32) + (lowhigh & LOW32);
-	return {(a >> 32) * (b >> 32) + (highlow >> 32) + (lowhigh >> 32) + (middle >> 32),
+	std::uint64_t middle =
+	    (lowlow >> 32) + (highlow & LOW32) + (lowhigh & LOW32);
+	return {(a >> 32) * (b >> 32) + (highlow >> 32) + (lowhigh >> 32) +
+	            (middle >> 32),
 	        (middle << 32) | (lowlow & LOW32)};
 }
 
@@ -643,8 +645,10 @@ TEST(Argument, ReadsPowersOfTenThatRoundingTwiceWouldMiss)
 			if (roundstwicewrong(digits, fivepower)) {
 				expectread(std::to_string(digits) + "E" +
 				           std::to_string(power));
-				expectread(std::to_string(digits) +
-				           std::string(static_cast<std::size_t>(power), '0'));
+				expectread(
+				    std::to_string(digits) +
+				    std::string(static_cast<std::size_t>(power),
+				                '0'));
 				found++;
 				if (HasFatalFailure())
 					return;

@@ -121,7 +121,8 @@ TEST(Bounds, EveryPowerOfTenAtItsBounds)
 			all.push_back(lengths.substr(0, n));
 		if (p <= 17) {
 			std::uint64_t limit = ((ONE << 53) - 1) / power;
-			for (std::uint64_t digits : {limit - 1, limit, limit + 1})
+			for (std::uint64_t digits :
+			     {limit - 1, limit, limit + 1})
 				all.push_back(std::to_string(digits));
 			std::uint64_t least = 1;
 			for (int digits = 1; digits <= 18 - p;
@@ -129,7 +130,8 @@ TEST(Bounds, EveryPowerOfTenAtItsBounds)
 				if (digits >= 15 - p)
 					for (std::uint64_t each :
 					     {least, least * 10 - 1})
-						all.push_back(std::to_string(each));
+						all.push_back(
+						    std::to_string(each));
 			power *= 10;
 		}
 		for (const std::string &digits : all)
@@ -161,11 +163,13 @@ std::vector<std::string> shapes(std::size_t n)
 		for (std::size_t places = 0; places + 1 <= rest; places++)
 			if (rest - 1 - places <= digits.size())
 				all.push_back(
-				    minus + digits.substr(0, rest - 1 - places) +
-				    "." + decimals.substr(0, places));
+				    minus +
+				    digits.substr(0, rest - 1 - places) + "." +
+				    decimals.substr(0, places));
 		// A power of ten of one digit and of two.
 		for (std::size_t power = 1; power <= 2; power++)
-			if (rest >= power + 2 && rest - 1 - power <= digits.size())
+			if (rest >= power + 2 &&
+			    rest - 1 - power <= digits.size())
 				all.push_back(
 				    minus + digits.substr(0, rest - 1 - power) +
 				    "e" + digits.substr(1, power));
@@ -213,7 +217,8 @@ TEST(Bytes, EveryByteAtEveryPlaceOfLongDecimals)
 	exactlines seen;
 	for (std::size_t n = 17; n <= 25; n++)
 		for (const std::string &shape : shapes(n)) {
-			if (shape.find('.') == std::string::npos || shape[0] == '-')
+			if (shape.find('.') == std::string::npos ||
+			    shape[0] == '-')
 				continue;
 			for (std::size_t at = 0; at <= n; at++)
 				for (int byte = 0; byte < 256; byte++) {
