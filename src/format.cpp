@@ -139,7 +139,7 @@ char *fixed3(char *out, double value)
 		std::uint64_t whole = split.whole + secondcarry(split.milli);
 		end += digitcount(whole) + DECIMALSWIDTH;
 		threedigits(end - 3, split.milli);
-		end[-DECIMALSWIDTH] = '.';
+		*(end - DECIMALSWIDTH) = '.';
 		endingat(end - DECIMALSWIDTH, whole);
 	} else if (std::isfinite(value)) {
 		std::uint32_t limbs[WIDELIMBS];
@@ -187,7 +187,7 @@ char *total3(char *out, std::uint64_t whole, unsigned milli)
 		end = out + digitcount(whole) + DECIMALSWIDTH;
 		endingat(end - DECIMALSWIDTH, whole);
 	}
-	end[-DECIMALSWIDTH] = '.';
+	*(end - DECIMALSWIDTH) = '.';
 	threedigits(end - 3, milli);
 	return end;
 }

@@ -180,51 +180,50 @@ constexpr scanned integerdigits(std::size_t digits, std::uint64_t whole,
 // which the ladder leaves to the slow reader.
 constexpr scanned NOTPLAIN = integerdigits(0, 0, 0, 0);
 
-// Scans text, of n bytes (the argument after its minus sign if it is
-// negative), once: its integer digits, then what follows them. One
-// function, as the text is read from its first byte to its last, so it
-// lies past the bound of a function's size.
-// NOLINTNEXTLINE(readability-function-size,readability-function-cognitive-complexity)
-scanned scan(const char *text, std::size_t n)
+// The integer digits at the start of text, of n bytes, whose first eight
+// are head: NOTPLAIN where there are none, or they make 2^53 or more.
+scanned integerscan(const char *text, std::size_t n, std::uint64_t head)
 {
-	std::uint64_t head = headword(text, n);
 	std::uint64_t odd = nondigits(head);
-	scanned found = NOTPLAIN;
 	if (odd != 0) {
 		// Fewer than eight digits, moved to the top of the low column.
 		std::size_t digits = lowestbyte(odd);
 		if (digits == 0)
 			return NOTPLAIN;
 		std::uint64_t low = head << (8 * (8 - digits));
-		found = integerdigits(digits, eightdigitvalue(low & VALUES), 0,
-		                      low);
-	} else if (digitvalue(text[8]) > 9) {
-		// Eight digits, so eight bytes and the NUL at least.
-		found =
-		    integerdigits(8, eightdigitvalue(head - ZEROS), 0, head);
-	} else {
-		// Nine digits or more: the eight bytes that end the text, or
-		// its sixteenth byte in a longer one, hold every byte after
-		// the first eight up to there.
-		std::size_t end = n < 16 ? n : 16;
-		std::uint64_t oddlast = nondigits(loadword(text + end - 8));
-		std::size_t digits =
-		    oddlast != 0 ? end - 8 + lowestbyte(oddlast) : end;
-		std::uint64_t low = loadword(text + digits - 8);
-		auto shift = 8 * (16 - digits);
-		std::uint64_t value =
-		    eightdigitvalue(low - ZEROS) +
-		    std::uint64_t{eightdigitvalue((head - ZEROS) << shift)} *
-		        100000000;
-		// Every whole number below 2^53 is a double; no text above it
-		// is read here, whatever follows its digits.
-		if (value >= WHOLEBOUND)
-			return NOTPLAIN;
-		found = integerdigits(digits, value, head << shift, low);
+		return integerdigits(digits, eightdigitvalue(low & VALUES), 0,
+		                     low);
 	}
+	// Eight digits, so eight bytes and the NUL at least.
+	if (digitvalue(text[8]) > 9)
+		return integerdigits(8, eightdigitvalue(head - ZEROS), 0, head);
+	// Nine digits or more: the eight bytes that end the text, or its
+	// sixteenth byte in a longer one, hold every byte after the first
+	// eight up to there.
+	std::size_t end = n < 16 ? n : 16;
+	std::uint64_t oddlast = nondigits(loadword(text + end - 8));
+	std::size_t digits = oddlast != 0 ? end - 8 + lowestbyte(oddlast) : end;
+	std::uint64_t low = loadword(text + digits - 8);
+	auto shift = 8 * (16 - digits);
+	std::uint64_t value =
+	    eightdigitvalue(low - ZEROS) +
+	    std::uint64_t{eightdigitvalue((head - ZEROS) << shift)} * 100000000;
+	// Every whole number below 2^53 is a double; no text above it is read
+	// here, whatever follows its digits.
+	if (value >= WHOLEBOUND)
+		return NOTPLAIN;
+	return integerdigits(digits, value, head << shift, low);
+}
+
+// Scans text, of n bytes (the argument after its minus sign if it is
+// negative), once: its integer digits, then what follows them.
+scanned scan(const char *text, std::size_t n)
+{
+	std::uint64_t head = headword(text, n);
+	scanned found = integerscan(text, n, head);
 	// The columns hold the digits as "%.3f" writes them: no zero in front
 	// but a lone one.
-	if ((head & 0xff) == '0' && found.digits > 1)
+	if (found.digits == 0 || ((head & 0xff) == '0' && found.digits > 1))
 		return NOTPLAIN;
 
 	// What follows the digits: a point (in most counts), the end, or a
