@@ -181,9 +181,14 @@ constexpr scanned integerdigits(std::size_t digits, std::uint64_t whole,
 constexpr scanned NOTPLAIN = integerdigits(0, 0, 0, 0);
 
 // The integer digits at the start of text, of n bytes, whose first eight
-// are head: NOTPLAIN where there are none, or they make 2^53 or more.
+// are head: NOTPLAIN where there are none, where a zero stands in front of
+// another digit, or where they make 2^53 or more.
 scanned integerscan(const char *text, std::size_t n, std::uint64_t head)
 {
+	// The columns hold the digits as "%.3f" writes them: no zero in front
+	// but a lone one.
+	if ((head & 0xff) == '0' && digitvalue(text[1]) <= 9)
+		return NOTPLAIN;
 	std::uint64_t odd = nondigits(head);
 	if (odd != 0) {
 		// Fewer than eight digits, moved to the top of the low column.
@@ -221,9 +226,7 @@ scanned scan(const char *text, std::size_t n)
 {
 	std::uint64_t head = headword(text, n);
 	scanned found = integerscan(text, n, head);
-	// The columns hold the digits as "%.3f" writes them: no zero in front
-	// but a lone one.
-	if (found.digits == 0 || ((head & 0xff) == '0' && found.digits > 1))
+	if (found.digits == 0)
 		return NOTPLAIN;
 
 	// What follows the digits: a point (in most counts), the end, or a
