@@ -384,8 +384,8 @@ count negated(count found)
 
 // The count of a text that the fast ways take; UNREAD for the rest. Every
 // step of its way is inlined into it: as calls they take some 60 more
-// instructions a count, and whole runs of negative counts 4 % more time,
-// of W.DDD 1.6 % (bench/paired.py, 31 rounds).
+// instructions a count, and whole runs of negative counts 5.8 % more time,
+// of W.DDD 2.2 % (bench/paired.py, 61 rounds).
 [[gnu::flatten]] count fastcount(const char *arg, std::size_t length)
 {
 	if (arg[0] == '-')
