@@ -177,32 +177,40 @@ std::vector<std::string> shapes(std::size_t n)
 	return all;
 }
 
-// Every shape of every length up to 16 bytes, with each of its bytes, and
-// the NUL after it, replaced by each of the other 255 values, and with
-// every byte from there to its end replaced so: whatever the bytes, the
-// line is strtod's (a NUL ends the text there). Wherever a word trick
-// reads a byte, a byte that it misreads shows, alone among digits or
-// where a misread run of them would pass for digits.
+// Reads shape with each of its bytes, and the NUL after it, replaced by
+// each of the other 255 values, and where runs is set, with every byte
+// from there to its end replaced so.
+void everybyte(const std::string &shape, bool runs, exactlines &seen)
+{
+	std::size_t n = shape.size();
+	for (std::size_t at = 0; at <= n; at++)
+		for (int byte = 0; byte < 256; byte++) {
+			std::string one = shape + '\0';
+			if (static_cast<unsigned char>(one[at]) == byte)
+				continue;
+			one[at] = static_cast<char>(byte);
+			expectread(one.c_str(), seen);
+			if (!runs)
+				continue;
+			std::string run = shape;
+			run.replace(at, std::string::npos, n + 1 - at,
+			            static_cast<char>(byte));
+			expectread(run.c_str(), seen);
+		}
+}
+
+// Every shape of every length up to 16 bytes, with every byte of it and
+// every run of bytes to its end replaced: whatever the bytes, the line is
+// strtod's (a NUL ends the text there). Wherever a word trick reads a
+// byte, a byte that it misreads shows, alone among digits or where a
+// misread run of them would pass for digits.
 TEST(Bytes, EveryByteAtEveryPlace)
 {
 	exactlines seen;
 	for (std::size_t n = 1; n <= 16; n++)
 		for (const std::string &shape : shapes(n)) {
 			expectread(shape);
-			for (std::size_t at = 0; at <= n; at++)
-				for (int byte = 0; byte < 256; byte++) {
-					std::string one = shape + '\0';
-					if (static_cast<unsigned char>(
-					        one[at]) == byte)
-						continue;
-					one[at] = static_cast<char>(byte);
-					expectread(one.c_str(), seen);
-					std::string run = shape;
-					run.replace(at, std::string::npos,
-					            n + 1 - at,
-					            static_cast<char>(byte));
-					expectread(run.c_str(), seen);
-				}
+			everybyte(shape, true, seen);
 			if (HasFatalFailure())
 				return;
 		}
@@ -220,15 +228,7 @@ TEST(Bytes, EveryByteAtEveryPlaceOfLongDecimals)
 			if (shape.find('.') == std::string::npos ||
 			    shape[0] == '-')
 				continue;
-			for (std::size_t at = 0; at <= n; at++)
-				for (int byte = 0; byte < 256; byte++) {
-					std::string one = shape + '\0';
-					if (static_cast<unsigned char>(
-					        one[at]) == byte)
-						continue;
-					one[at] = static_cast<char>(byte);
-					expectread(one.c_str(), seen);
-				}
+			everybyte(shape, false, seen);
 			if (HasFatalFailure())
 				return;
 		}
