@@ -25,8 +25,8 @@ message([[
 Not in this report, compiled for other targets only:
   src/output.cpp   the CRs of Windows' lines, the write through the
                    handle of standard output and its reasons: windows
-  src/standard.cpp strtod for every text where the machine rounds a
-                   product of doubles twice (x87): i686
+  src/standard.cpp strtod for the decimal texts where the machine rounds
+                   a product of doubles twice (x87): i686
   src/words.h      the bytes of a word stored and loaded one at a time
                    where the machine is not little-endian: s390x]])
 if(failed)

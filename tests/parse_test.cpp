@@ -328,6 +328,29 @@ TEST(Generated, DigitsWithAPointAnywhere)
 	}
 }
 
+// Hexadecimal numbers of 1 to 24 digits, the point anywhere or nowhere, in
+// either case, with a binary exponent that takes them from past the
+// largest double to below the least: their roundings to 53 bits, and to
+// fewer among the subnormals, where a C library may go wrong (glibc 2.36
+// reads 0x8796093022208.cp-1074 one unit low).
+TEST(Generated, HexadecimalNumbers)
+{
+	std::mt19937_64 random(12);
+	const char digits[] = "0123456789abcdefABCDEF";
+	for (int i = 0; i < GENERATED && !HasFatalFailure(); i++) {
+		std::string text = "0x";
+		auto count = static_cast<std::size_t>(1 + random() % 24);
+		for (std::size_t d = 0; d < count; d++)
+			text += digits[random() % 22];
+		if (random() % 2)
+			text.insert(2 + random() % (count + 1), ".");
+		int scale = static_cast<int>(random() % 2300) - 1150;
+		text += (random() % 2 ? "p" : "P") + std::to_string(scale);
+		expectread(random() % 2 ? text : "-" + text);
+	}
+	expectread("0x8796093022208.cp-1074");
+}
+
 // Just at, above and below the midpoint of two neighbouring doubles,
 // written out in full: the hardest text to round.
 TEST(Generated, Midpoints)
