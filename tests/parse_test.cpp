@@ -343,7 +343,9 @@ TEST(Generated, HexadecimalNumbers)
 		for (std::size_t d = 0; d < count; d++)
 			text += digits[random() % 22];
 		if (random() % 2)
-			text.insert(2 + random() % (count + 1), ".");
+			text.insert(2 + static_cast<std::size_t>(random() %
+			                                         (count + 1)),
+			            ".");
 		int scale = static_cast<int>(random() % 2300) - 1150;
 		text += (random() % 2 ? "p" : "P") + std::to_string(scale);
 		expectread(random() % 2 ? text : "-" + text);
