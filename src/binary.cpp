@@ -1,6 +1,5 @@
 #include "binary.h"
 
-#include <cmath>
 #include <cstring>
 
 namespace {

@@ -196,10 +196,9 @@ char *nounitline(char *end, std::size_t text)
 // the digits in the digit columns, the point and the decimals.
 char *digitsline(char *line, const count &found)
 {
-	storeword(line, blankedcolumn(found.columns[0]));
-	storeword(line + 8, blankedcolumn(found.columns[1]));
-	storeword(line + TOTALDIGITS, found.decimals);
-	return dayclock(line + TOTALWIDTH, found.whole, found.decimals, 0);
+	char *next = columnstotal(line, found.columns[0], found.columns[1],
+	                          found.decimals);
+	return dayclock(next, found.whole, found.decimals, 0);
 }
 
 // Writes the line of a negative count whose text gives its total field:
@@ -209,14 +208,11 @@ char *digitsline(char *line, const count &found)
 char *negativeline(char *line, std::uint64_t high, std::uint64_t low,
                    std::uint32_t decimals)
 {
-	static_assert(TOTALDIGITS == 16, "the digit columns are two words");
 	std::size_t digits =
 	    high != 0 ? 16 - lowestbyte(high) : 8 - lowestbyte(low);
-	storeword(line, blankedcolumn(high));
-	storeword(line + 8, blankedcolumn(low));
-	storeword(line + TOTALDIGITS, decimals);
+	char *end = columnstotal(line, high, low, decimals);
 	line[TOTALDIGITS - 1 - digits] = '-';
-	return nounitline(line + TOTALWIDTH, 1 + digits + DECIMALSWIDTH);
+	return nounitline(end, 1 + digits + DECIMALSWIDTH);
 }
 
 } // namespace

@@ -169,24 +169,19 @@ char *total3(char *out, std::uint64_t whole, unsigned milli)
 {
 	// Below 10^16 the digits fill the total's digit columns: the zeros in
 	// front of the first other digit show as blanks, and the ones place
-	// shows even when it is a zero.
-	static_assert(TOTALDIGITS == 16, "the digit columns are two words");
+	// shows even when it is a zero, as the low word does whole where the
+	// high one holds a digit.
 	constexpr std::uint64_t ONES = std::uint64_t{0x80} << 56;
-	char *end = out + TOTALWIDTH;
 	if (whole < 10000000000000000) {
 		auto high = static_cast<std::uint32_t>(whole / 100000000);
 		auto low = static_cast<std::uint32_t>(whole % 100000000);
-		std::uint64_t highcolumns =
-		    high == 0 ? 0 : zerofront(digitword(high), 0);
-		std::uint64_t lowcolumns = high == 0
-		                               ? zerofront(digitword(low), ONES)
-		                               : digitword(low) + ZEROS;
-		storeword(out, blankedcolumn(highcolumns));
-		storeword(out + 8, blankedcolumn(lowcolumns));
-	} else {
-		end = out + digitcount(whole) + DECIMALSWIDTH;
-		endingat(end - DECIMALSWIDTH, whole);
+		return columnstotal(
+		    out, zerofront(digitword(high), 0),
+		    zerofront(digitword(low), high == 0 ? ONES : HIGHBITS),
+		    decimalsword(milli));
 	}
+	char *end = out + digitcount(whole) + DECIMALSWIDTH;
+	endingat(end - DECIMALSWIDTH, whole);
 	*(end - DECIMALSWIDTH) = '.';
 	threedigits(end - 3, milli);
 	return end;

@@ -14,13 +14,12 @@
 // The line's layout, "%20.3f = %03.0f:%02.0f:%02.0f:%06.3f\n": the total
 // takes TOTALWIDTH columns at least, its digits the TOTALDIGITS in front of
 // its ".ddd" (two words of text, words.h); a count that holds no whole
-// unit has the fields NOUNITFIELDS after its total, and so its seconds
-// begin at SECONDSCOLUMN, in SECONDSWIDTH columns at least.
+// unit has the fields NOUNITFIELDS after its total, and its seconds after
+// them, in SECONDSWIDTH columns at least.
 constexpr std::size_t TOTALWIDTH = 20;
 constexpr std::size_t DECIMALSWIDTH = 4;
 constexpr std::size_t TOTALDIGITS = TOTALWIDTH - DECIMALSWIDTH;
 constexpr char NOUNITFIELDS[] = " = 001:00:00:";
-constexpr std::size_t SECONDSCOLUMN = TOTALWIDTH + sizeof NOUNITFIELDS - 1;
 constexpr std::size_t SECONDSWIDTH = 6;
 
 // A word of a field's text with blanks for the zero bytes in front of it:
@@ -30,6 +29,19 @@ constexpr std::size_t SECONDSWIDTH = 6;
 constexpr std::uint64_t blankedcolumn(std::uint64_t column)
 {
 	return column | BLANKS;
+}
+
+// Writes a total field of TOTALWIDTH columns from its digit columns, high
+// and low, with zero bytes in front of the digits, and decimals, the word
+// ".ddd". Returns the end, and stores four bytes past it.
+inline char *columnstotal(char *out, std::uint64_t high, std::uint64_t low,
+                          std::uint32_t decimals)
+{
+	static_assert(TOTALDIGITS == 16, "the digit columns are two words");
+	storeword(out, blankedcolumn(high));
+	storeword(out + 8, blankedcolumn(low));
+	storeword(out + TOTALDIGITS, decimals);
+	return out + TOTALWIDTH;
 }
 
 // Takes the carry into the whole seconds out of milli thousandths, up to
@@ -50,7 +62,8 @@ constexpr unsigned secondcarry(unsigned &milli)
 char *fixed3(char *out, double value);
 
 // Writes whole + milli / 1000 (whole below 2^64 - 1, milli below 1000) as
-// "%20.3f" writes a value that rounds to it. Returns the end of the text.
+// "%20.3f" writes a value that rounds to it. Returns the end of the text,
+// and may store up to four bytes past it.
 char *total3(char *out, std::uint64_t whole, unsigned milli);
 
 // Writes a day number n of 1000 or more as "%.0f" writes it (a line
