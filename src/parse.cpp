@@ -89,20 +89,12 @@ std::uint64_t tailword(const char *text, std::size_t n, std::uint64_t head)
 	return n >= 7 ? loadword(text + n - 7) : head << (8 * (7 - n));
 }
 
-// The point and the decimals of a text whose last seven bytes and NUL are
-// tail, where it ends in a point and 1 to 3 decimals, as a word of text
-// ".ddd" with '0' for the places beyond them.
-constexpr std::uint32_t pointdecimals(std::uint64_t tail, std::size_t places)
+// The last bytes, up to 7, of a text whose last seven bytes and NUL are
+// tail, as a word with '0' for the bytes beyond them: the decimals of a
+// text that ends in a few, or its point and them.
+std::uint64_t lastbytes(std::uint64_t tail, std::size_t bytes)
 {
-	return static_cast<std::uint32_t>(tail >> (8 * (6 - places)) |
-	                                  ZEROS << (8 * (places + 1)));
-}
-
-// The decimals of a text whose last seven bytes and NUL are tail, for
-// places up to 7 of them, as a word with '0' for the places beyond.
-std::uint64_t paddeddecimals(std::uint64_t tail, std::size_t places)
-{
-	return tail >> (8 * (7 - places)) | ZEROS << (8 * places);
+	return tail >> (8 * (7 - bytes)) | ZEROS << (8 * bytes);
 }
 
 // Whether the word of text ".ddd" holds three digits after its point: the
@@ -245,15 +237,16 @@ scanned scan(const char *text, std::size_t n)
 	}
 	std::size_t places = n - found.digits - 1;
 	if (places <= 3) {
-		found.decimals = pointdecimals(tailword(text, n, head), places);
+		// ".ddd", with '0' for the places beyond the text.
+		found.decimals = static_cast<std::uint32_t>(
+		    lastbytes(tailword(text, n, head), places + 1));
 		if (threedecimals(found.decimals))
 			found.next = follows::fewdecimals;
 		return found;
 	}
 	const char *decimals = text + found.digits + 1;
-	found.eight = places >= 8
-	                  ? loadword(decimals)
-	                  : paddeddecimals(tailword(text, n, head), places);
+	found.eight = places >= 8 ? loadword(decimals)
+	                          : lastbytes(tailword(text, n, head), places);
 	found.rest = decimals + (places >= 8 ? 8 : places);
 	found.last = text + n;
 	found.next = follows::manydecimals;
