@@ -70,12 +70,14 @@ def main():
 
     print("%d rounds%s; median ratios, each program to each floor" % (
         options.rounds, "" if options.cpu is None else ", pinned to core %d" % options.cpu))
-    header = "%8s %7s" % ("counts", "starts")
-    for name in programs:
-        header += " %14s %14s" % (name + "/static", name + "/pie")
+    # Each program against each floor, then the one program against the
+    # other.
+    pairs = [(a, b) for a in programs for b in floors]
     if options.other:
-        header += " %14s" % "program/other"
-    print(header)
+        pairs.append(("program", "other"))
+    print("%8s %7s" % ("counts", "starts") +
+          "".join(" %14s" % (a + "/" + {"donothing": "static", "donothingpie": "pie"}.get(b, b))
+                  for a, b in pairs))
     for size in options.sizes:
         counts = typical(random.Random(size), size)
         for name, path in commands.items():
@@ -84,23 +86,16 @@ def main():
         # As many starts as make about TARGET seconds of the slower floor.
         once = max(run([floors["donothingpie"]] + counts, 1), 1e-6)
         starts = max(1, round(TARGET / once))
-        ratios = {(a, b): [] for a in programs for b in list(floors) + ["other"]}
+        ratios = {pair: [] for pair in pairs}
         names = list(commands)
         for round_ in range(options.rounds):
             order = names[round_ % len(names):] + names[:round_ % len(names)]
             taken = {name: run([commands[name]] + counts, starts) for name in order}
-            for a in programs:
-                for b in floors:
-                    ratios[(a, b)].append(taken[a] / taken[b])
-            if options.other:
-                ratios[("program", "other")].append(taken["program"] / taken["other"])
-        line = "%8d %7d" % (size, starts)
-        for a in programs:
-            for b in floors:
-                line += " %14.3f" % statistics.median(ratios[(a, b)])
-        if options.other:
-            line += " %14.3f" % statistics.median(ratios[("program", "other")])
-        print(line, flush=True)
+            for a, b in pairs:
+                ratios[(a, b)].append(taken[a] / taken[b])
+        print("%8d %7d" % (size, starts) +
+              "".join(" %14.3f" % statistics.median(ratios[pair]) for pair in pairs),
+              flush=True)
 
 
 if __name__ == "__main__":
